@@ -1,0 +1,56 @@
+#include "arith/combination.h"
+
+#include <cmath>
+#include <limits>
+
+namespace morvane {
+
+namespace {
+
+double Square(double value) {
+    return value * value;
+}
+
+double GuardedDivisor(double divisor) {
+    return divisor == 0.0 ? GUARD_VALUE : divisor;
+}
+
+// One-argument arctangent on purpose: phases stay between -90 and +90 degrees.
+double PhaseDegrees(double imaginary, double real) {
+    return std::atan(imaginary / GuardedDivisor(real)) * (180 / PI_VALUE);
+}
+
+}  // namespace
+
+float RoundToSingle(double value) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    // Half a unit in the last place above FLT_MAX: from there on, rounding gives infinity.
+    const double overflowThreshold = kLargest + std::ldexp(1.0, 103);
+    if (std::isfinite(value) && std::fabs(value) > kLargest) {
+        const float largest = std::fabs(value) >= overflowThreshold
+                                  ? std::numeric_limits<float>::infinity()
+                                  : std::numeric_limits<float>::max();
+        return std::signbit(value) ? -largest : largest;
+    }
+    return static_cast<float>(value);
+}
+
+CombinationResult CombineImpedances(double R1, float X1, double R2, float X2) {
+    CombinationResult result;
+    const float S = X1 + X2;
+    const double D = GuardedDivisor(Square(R1 + R2) + Square(S));
+    const double Z2SquaredModulus = Square(R2) + Square(X2);
+    const double Z1SquaredModulus = Square(R1) + Square(X1);
+    result.Rp = (Z2SquaredModulus * R1 + Z1SquaredModulus * R2) / D;
+    result.Xp = (Z2SquaredModulus * X1 + Z1SquaredModulus * X2) / D;
+    result.Mp = std::sqrt(Square(result.Rp) + Square(result.Xp));
+    result.Pp = PhaseDegrees(result.Xp, result.Rp);
+
+    result.Rs = R1 + R2;
+    result.Xs = X1 + X2;
+    result.Ms = std::sqrt(Square(result.Rs) + Square(result.Xs));
+    result.Ps = PhaseDegrees(result.Xs, result.Rs);
+    return result;
+}
+
+}  // namespace morvane

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace morvane {
+
+// The value used for pi everywhere; deliberately the fifteen-digit decimal, not M_PI.
+inline constexpr double PI_VALUE = 3.14159265358979;
+
+// Replaces a divisor that is exactly zero.
+inline constexpr double GUARD_VALUE = 1E-12;
+
+// Parallel (p) and series (s) connection of two impedances: real part, imaginary part and
+// modulus in ohm, phase in degrees. Xs is single precision, as the series reactance is.
+struct CombinationResult {
+    double Rp = 0.0;
+    double Xp = 0.0;
+    double Mp = 0.0;
+    double Pp = 0.0;
+    double Rs = 0.0;
+    float Xs = 0.0F;
+    double Ms = 0.0;
+    double Ps = 0.0;
+};
+
+// Z1 = R1 + jX1 and Z2 = R2 + jX2 in parallel and in series. Reactances are single precision.
+CombinationResult CombineImpedances(double R1, float X1, double R2, float X2);
+
+// Rounds a double to single precision as IEEE conversion does (to nearest, ties to even,
+// +-infinity beyond the range) without the undefined behaviour of an out-of-range cast.
+float RoundToSingle(double value);
+
+}  // namespace morvane

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace morvane {
+
+// Reactance in ohm of an inductance L in uH at a frequency f in MHz (uH x MHz gives ohm),
+// rounded to single precision.
+float InductiveReactance(double L, double f);
+
+// Reactance in ohm of a capacitance C in pF at f in MHz, negative for positive C and f,
+// rounded to single precision. C must not be 0; a product C x f that underflows to zero
+// gives an infinite reactance.
+float CapacitiveReactance(double C, double f);
+
+}  // namespace morvane

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace morvane {
+
+// Pattern "000.00E+00": three digits before the decimal mark, two after, and a signed
+// exponent of at least two digits. The exact binary value is rounded to five significant
+// digits, ties to even. Zero is "000.00E+00"; infinities and NaN give "+INF", "-INF", "NaN".
+std::string FormatResult(double value, std::string_view decimalMark = ".");
+
+// Pattern "00.0": rounded to one decimal (ties to even), at least two integer digits.
+// A value that rounds to zero is written without a minus sign.
+std::string FormatPhase(double value, std::string_view decimalMark = ".");
+
+}  // namespace morvane

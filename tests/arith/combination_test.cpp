@@ -1,0 +1,154 @@
+#include "arith/combination.h"
+
+#include <gtest/gtest.h>
+
+#include "case_name.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "arith/result_format.h"
+
+namespace morvane {
+namespace {
+
+using ResultTexts = std::array<std::string, 8>;
+
+// The eight texts in the order the window shows them.
+ResultTexts FormatAll(const CombinationResult& r) {
+    return {FormatResult(r.Rp), FormatResult(r.Xp), FormatResult(r.Mp), FormatPhase(r.Pp),
+            FormatResult(r.Rs), FormatResult(r.Xs), FormatResult(r.Ms), FormatPhase(r.Ps)};
+}
+
+struct CombinationCase {
+    const char* name;
+    double R1;
+    float X1;
+    double R2;
+    float X2;
+    ResultTexts texts;
+};
+
+MORVANE_PRINTS_AS_NAME(CombinationCase)
+
+class CombineImpedancesTest : public testing::TestWithParam<CombinationCase> {};
+
+TEST_P(CombineImpedancesTest, GivesTheEightTexts) {
+    const auto& c = GetParam();
+    EXPECT_EQ(FormatAll(CombineImpedances(c.R1, c.X1, c.R2, c.X2)), c.texts);
+}
+
+const CombinationCase kCombinationCases[] = {
+    {"TwoResistors",
+     100,
+     0,
+     100,
+     0,
+     {"500.00E-01", "000.00E+00", "500.00E-01", "00.0", "200.00E+00", "000.00E+00", "200.00E+00",
+      "00.0"}},
+    {"AllZeroIsGuarded",
+     0,
+     0,
+     0,
+     0,
+     {"000.00E+00", "000.00E+00", "000.00E+00", "00.0", "000.00E+00", "000.00E+00", "000.00E+00",
+      "00.0"}},
+    {"PureReactances",
+     0,
+     100,
+     0,
+     50,
+     {"000.00E+00", "333.33E-01", "333.33E-01", "90.0", "000.00E+00", "150.00E+00", "150.00E+00",
+      "90.0"}},
+    {"ResonanceIsGuarded",
+     0,
+     100,
+     0,
+     -100,
+     {"000.00E+00", "000.00E+00", "000.00E+00", "00.0", "000.00E+00", "000.00E+00", "000.00E+00",
+      "00.0"}},
+    {"ConjugatePair",
+     50,
+     100,
+     50,
+     -100,
+     {"125.00E+00", "000.00E+00", "125.00E+00", "00.0", "100.00E+00", "000.00E+00", "100.00E+00",
+      "00.0"}},
+    {"TwoCoilsAtOneMegahertz",
+     10,
+     6.2831855F,
+     20,
+     12.566371F,
+     {"666.67E-02", "418.88E-02", "787.34E-02", "32.1", "300.00E-01", "188.50E-01", "354.30E-01",
+      "32.1"}},
+    {"NegativeResistanceKeepsOneArgumentArctangent",
+     -1,
+     1,
+     0,
+     0,
+     {"000.00E+00", "000.00E+00", "000.00E+00", "00.0", "-100.00E-02", "100.00E-02", "141.42E-02",
+      "-45.0"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Impedances, CombineImpedancesTest, testing::ValuesIn(kCombinationCases),
+                         testing_support::CaseName<CombinationCase>);
+
+TEST(CombineImpedances, ZeroRealPartIsShownAsZeroWhileItsPhaseUsesTheGuard) {
+    const CombinationResult r = CombineImpedances(0, 1E-13F, 0, 0);
+    EXPECT_EQ(r.Rs, 0.0);
+    // atan(1e-13 / 1e-12) in degrees, not 90 as a division by a true zero would give.
+    EXPECT_NEAR(r.Ps, std::atan(static_cast<double>(1E-13F) / GUARD_VALUE) * (180 / PI_VALUE),
+                1e-12);
+    EXPECT_LT(r.Ps, 6.0);
+}
+
+TEST(CombineImpedances, SeriesReactanceIsSinglePrecision) {
+    const CombinationResult r = CombineImpedances(0, 0.1F, 0, 0.2F);
+    EXPECT_EQ(r.Xs, 0.1F + 0.2F);
+    EXPECT_NE(static_cast<double>(r.Xs), 0.1 + 0.2);
+}
+
+TEST(PiValue, IsTheFifteenDigitDecimalNotTheNearestDouble) {
+    EXPECT_EQ(PI_VALUE, 3.14159265358979);
+    EXPECT_NE(PI_VALUE, 3.141592653589793);
+}
+
+struct SingleRoundingCase {
+    const char* name;
+    double value;
+    float single;
+};
+
+MORVANE_PRINTS_AS_NAME(SingleRoundingCase)
+
+class RoundToSingleTest : public testing::TestWithParam<SingleRoundingCase> {};
+
+TEST_P(RoundToSingleTest, RoundsAsIeeeConversion) {
+    const float rounded = RoundToSingle(GetParam().value);
+    if (std::isnan(GetParam().single)) {
+        EXPECT_TRUE(std::isnan(rounded));
+    } else {
+        EXPECT_EQ(rounded, GetParam().single);
+    }
+}
+
+constexpr float kFloatMax = std::numeric_limits<float>::max();
+constexpr float kFloatInfinity = std::numeric_limits<float>::infinity();
+
+const SingleRoundingCase kSingleRoundingCases[] = {
+    {"OrdinaryValue", 6.283185307179580, 6.2831855F},
+    {"LargestSingle", kFloatMax, kFloatMax},
+    {"JustBelowHalfUlpAboveLargest", kFloatMax + std::ldexp(1.0, 102), kFloatMax},
+    {"HalfUlpAboveLargestGoesToInfinity", kFloatMax + std::ldexp(1.0, 103), kFloatInfinity},
+    {"NegativeBeyondRange", -1e300, -kFloatInfinity},
+    {"Infinity", std::numeric_limits<double>::infinity(), kFloatInfinity},
+    {"NaN", std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, RoundToSingleTest, testing::ValuesIn(kSingleRoundingCases),
+                         testing_support::CaseName<SingleRoundingCase>);
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,132 @@
+#include "arith/result_format.h"
+
+#include <gtest/gtest.h>
+
+#include "case_name.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <regex>
+#include <string>
+
+namespace morvane {
+namespace {
+
+struct FormatCase {
+    const char* name;
+    double value;
+    const char* text;
+};
+
+MORVANE_PRINTS_AS_NAME(FormatCase)
+
+class FormatResultTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatResultTest, WritesThreeIntegerDigits) {
+    EXPECT_EQ(FormatResult(GetParam().value), GetParam().text);
+}
+
+const FormatCase kResultCases[] = {
+    {"Zero", 0.0, "000.00E+00"},
+    {"NegativeZero", -0.0, "000.00E+00"},
+    {"HalfOhm", 0.50012, "500.12E-03"},
+    {"TensOfKiloohm", 41334, "413.34E+02"},
+    {"CoilReactance", 6.2831855F, "628.32E-02"},
+    {"HundredsNeedNoScaling", 628.32, "628.32E+00"},
+    {"Thousand", 1000, "100.00E+01"},
+    {"RoundingCarriesIntoNextExponent", 999.996, "100.00E+01"},
+    {"NegativeValue", -1591.549, "-159.15E+01"},
+    {"GuardSizedValue", 0.000000000001, "100.00E-14"},
+    {"ThreeDigitNegativeExponent", 1e-300, "100.00E-302"},
+    {"LargestDouble", std::numeric_limits<double>::max(), "179.77E+306"},
+    {"SmallestNormal", std::numeric_limits<double>::min(), "222.51E-310"},
+    {"SmallestSubnormal", std::numeric_limits<double>::denorm_min(), "494.07E-326"},
+    // 100.125 is exact in binary: the tie goes to the even digit.
+    {"ExactTieGoesToEven", 100.125, "100.12E+00"},
+    {"ExactTieGoesToEvenUpwards", 100.375, "100.38E+00"},
+    // 0.125 rounds nowhere, it is written in full.
+    {"ExactSmallValue", 0.125, "125.00E-03"},
+    // 100.005 is stored slightly below the tie, so it rounds down.
+    {"BinaryValueJustBelowTie", 100.005, "100.00E+00"},
+    {"PositiveInfinity", std::numeric_limits<double>::infinity(), "+INF"},
+    {"NegativeInfinity", -std::numeric_limits<double>::infinity(), "-INF"},
+    {"NotANumber", std::numeric_limits<double>::quiet_NaN(), "NaN"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, FormatResultTest, testing::ValuesIn(kResultCases),
+                         testing_support::CaseName<FormatCase>);
+
+class FormatPhaseTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatPhaseTest, WritesOneDecimal) {
+    EXPECT_EQ(FormatPhase(GetParam().value), GetParam().text);
+}
+
+const FormatCase kPhaseCases[] = {
+    {"WholeDegrees", 45, "45.0"},
+    {"PaddedToTwoDigits", 5.26, "05.3"},
+    {"Negative", -45, "-45.0"},
+    {"Zero", 0, "00.0"},
+    {"RoundsUpToNinety", 89.99999999, "90.0"},
+    {"NegativeRoundingToZeroHasNoMinus", -0.04, "00.0"},
+    {"NegativeZero", -0.0, "00.0"},
+    {"NegativeSmallPadded", -5.26, "-05.3"},
+    {"ExactTieGoesToEven", 0.25, "00.2"},
+    {"ExactTieGoesToEvenUpwards", 0.75, "00.8"},
+    {"MoreDigitsWhenNeeded", 12345.67, "12345.7"},
+    {"PositiveInfinity", std::numeric_limits<double>::infinity(), "+INF"},
+    {"NotANumber", std::numeric_limits<double>::quiet_NaN(), "NaN"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, FormatPhaseTest, testing::ValuesIn(kPhaseCases),
+                         testing_support::CaseName<FormatCase>);
+
+TEST(DecimalMark, IsWrittenAsGiven) {
+    EXPECT_EQ(FormatResult(0.50012, ","), "500,12E-03");
+    EXPECT_EQ(FormatResult(0.0, ","), "000,00E+00");
+    EXPECT_EQ(FormatPhase(32.1, ","), "32,1");
+    // A locale's mark may be longer than one byte (the Arabic decimal separator).
+    EXPECT_EQ(FormatResult(41334, "\xD9\xAB"),
+              "413\xD9\xAB"
+              "34E+02");
+}
+
+// Independent reference: the C library's exact "%.4e" conversion (the test runs in the
+// "C" locale), rewritten to three integer digits.
+std::string ReferenceResult(double value) {
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.4e", std::fabs(value));
+    const int exponent = std::atoi(std::strchr(digits, 'e') + 1) - 2;
+    char text[64];
+    std::snprintf(text, sizeof text, "%s%c%c%c.%c%cE%c%02d", value < 0 ? "-" : "", digits[0],
+                  digits[2], digits[3], digits[4], digits[5], exponent < 0 ? '-' : '+',
+                  std::abs(exponent));
+    return text;
+}
+
+TEST(FormatResultRandom, MatchesPatternAndReadsBackCorrectlyRounded) {
+    static const std::regex kPattern(R"(^-?[0-9]{3}\.[0-9]{2}E[+-][0-9]{2,3}$)");
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 300000; ++i) {
+        std::uint64_t bits = random();
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value) || value == 0) {
+            continue;
+        }
+        const std::string text = FormatResult(value);
+        ASSERT_TRUE(std::regex_match(text, kPattern)) << text;
+        ASSERT_EQ(text, ReferenceResult(value)) << std::hexfloat << value;
+        // Read back, the text lies within half a unit of its last digit from the value.
+        const double back = std::strtod(text.c_str(), nullptr);
+        const double unit = std::pow(10.0, std::atoi(text.c_str() + text.find('E') + 1) - 2);
+        ASSERT_LE(std::fabs(back - value), 0.5 * unit * (1 + 1e-9)) << text;
+    }
+}
+
+}  // namespace
+}  // namespace morvane
