@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/form_state.h"
+
+namespace morvane {
+
+// The nine entry boxes, by their window names.
+enum class EntryBox { Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9 };
+
+// What a box may hold: the reactance boxes feed single-precision values.
+enum class NumberRange { Double, Single };
+
+struct EntryBoxRule {
+    EntryBox box;
+    std::string FormState::*text;
+    std::string_view quantity;  // as the window names it: f, R1, L1 ...
+    std::string_view emptyMessage;
+    std::string_view badCharactersLeadIn;
+    NumberRange range;
+};
+
+const EntryBoxRule& RuleOf(EntryBox box);
+
+// The message owed for the box's text, or nothing when the text may be used: empty, bad
+// characters, then a number beyond the range its quantity is computed in.
+std::optional<std::string> BoxProblem(const FormState& state, EntryBox box);
+
+// The number in a box that BoxProblem accepted.
+double ReadBox(const FormState& state, EntryBox box);
+
+}  // namespace morvane
