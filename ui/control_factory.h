@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ui/layout_table.h"
+
+namespace morvane {
+
+// Makes the widget for one row of the layout table, placed and styled as the row says.
+QWidget* CreateControl(const ControlRow& row, QWidget* parent);
+
+QColor FillColour(Fill fill);
+
+}  // namespace morvane

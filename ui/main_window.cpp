@@ -1,0 +1,157 @@
+#include "ui/main_window.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <algorithm>
+#include <vector>
+
+#include "calc/commands.h"
+#include "calc/selection.h"
+#include "ui/bindings.h"
+#include "ui/control_factory.h"
+#include "ui/icon.h"
+#include "ui/layout_table.h"
+
+namespace morvane {
+
+namespace {
+
+const std::array<ButtonBinding, 3> kButtonBindings = {{
+    {"Command1", &MainWindow::RunCalculate},
+    {"Command2", &MainWindow::RunReset},
+    {"Command3", &MainWindow::RunExit},
+}};
+
+QString ToQString(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+    setObjectName("Form1");
+    setWindowTitle(QString::fromUtf8(kWindowCaption.data(), kWindowCaption.size()));
+    setWindowIcon(WindowIcon());
+    setGeometry(TwipsToPixels(kClientArea));
+    setFixedSize(TwipsToPixels(kClientArea).size());
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, FillColour(Fill::Form));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+
+    state_.decimalMark = QLocale::system().decimalPoint().toStdString();
+
+    BuildControls();
+    ConnectControls();
+    SetFocusOrder();
+    ShowState();
+}
+
+QWidget* MainWindow::Control(std::string_view name) const {
+    const auto found = controls_.find(name);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+void MainWindow::BuildControls() {
+    for (const ControlRow& row : LayoutTable()) {
+        controls_.emplace(row.name, CreateControl(row, this));
+    }
+}
+
+void MainWindow::ConnectControls() {
+    for (const TextBoxBinding& binding : kTextBoxBindings) {
+        auto* box = static_cast<QLineEdit*>(Control(binding.control));
+        std::string FormState::*text = RuleOf(binding.box).text;
+        connect(box, &QLineEdit::textChanged, this,
+                [this, text](const QString& typed) { state_.*text = typed.toStdString(); });
+    }
+    for (const CheckBoxBinding& binding : kCheckBoxBindings) {
+        auto* box = static_cast<QAbstractButton*>(Control(binding.control));
+        // Qt has already flipped the box; the logic flips the state and decides the outcome.
+        connect(box, &QAbstractButton::clicked, this, [this, element = binding.box] {
+            ToggleElementBox(state_, element);
+            ShowState();
+        });
+    }
+    for (const OptionBinding& binding : kOptionBindings) {
+        auto* option = static_cast<QAbstractButton*>(Control(binding.control));
+        connect(option, &QAbstractButton::clicked, this, [this, mode = binding.mode] {
+            // Clicking the option that is already selected changes nothing, so it does not
+            // turn the impedances back to inductors either.
+            if (state_.entryMode != mode) {
+                SelectEntryMode(state_, mode);
+            }
+            ShowState();
+        });
+    }
+    for (const ButtonBinding& binding : kButtonBindings) {
+        auto* button = static_cast<QAbstractButton*>(Control(binding.control));
+        connect(button, &QAbstractButton::clicked, this, binding.command);
+    }
+}
+
+void MainWindow::SetFocusOrder() {
+    std::vector<const ControlRow*> ranked;
+    for (const ControlRow& row : LayoutTable()) {
+        if (row.focusRank > 0) {
+            ranked.push_back(&row);
+        }
+    }
+    std::sort(ranked.begin(), ranked.end(),
+              [](const ControlRow* a, const ControlRow* b) { return a->focusRank < b->focusRank; });
+    for (std::size_t i = 1; i < ranked.size(); ++i) {
+        setTabOrder(Control(ranked[i - 1]->name), Control(ranked[i]->name));
+    }
+    // The first control of the order has the focus when the window opens.
+    Control(ranked.front()->name)->setFocus();
+}
+
+void MainWindow::ShowState() {
+    for (const TextBoxBinding& binding : kTextBoxBindings) {
+        auto* box = static_cast<QLineEdit*>(Control(binding.control));
+        const QString text = ToQString(state_.*RuleOf(binding.box).text);
+        // Only a real change is written, so that the cursor and undo history survive.
+        if (box->text() != text) {
+            box->setText(text);
+        }
+    }
+    for (const ResultBinding& binding : kResultBindings) {
+        static_cast<QLabel*>(Control(binding.control))->setText(ToQString(state_.*binding.text));
+    }
+    for (const CheckBoxBinding& binding : kCheckBoxBindings) {
+        static_cast<QAbstractButton*>(Control(binding.control))
+            ->setChecked(state_.*binding.checked);
+    }
+    for (const OptionBinding& binding : kOptionBindings) {
+        static_cast<QAbstractButton*>(Control(binding.control))
+            ->setChecked(state_.entryMode == binding.mode);
+    }
+    for (const ControlRow& row : LayoutTable()) {
+        Control(row.name)->setVisible(IsControlShown(state_, row.name));
+    }
+}
+
+void MainWindow::RunCalculate() {
+    Calculate(state_, [this](const std::string& text) { ShowMessageBox(text); });
+    ShowState();
+}
+
+void MainWindow::RunReset() {
+    Reset(state_);
+    ShowState();
+}
+
+void MainWindow::RunExit() {
+    Exit([this] { close(); });
+}
+
+void MainWindow::ShowMessageBox(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, windowTitle(), ToQString(text), QMessageBox::Ok, this);
+    box.exec();
+}
+
+}  // namespace morvane

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "calc/form_state.h"
+
+namespace morvane {
+
+// Form1: the calculator's one window. It owns the FormState, hands every click to the
+// calculator logic and then shows the whole FormState again.
+class MainWindow : public QWidget {
+  public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    const FormState& State() const { return state_; }
+
+    // The control of the given designer name ("Text5", "Label14" ...), or nullptr.
+    QWidget* Control(std::string_view name) const;
+
+    void RunCalculate();
+    void RunReset();
+    void RunExit();
+
+  private:
+    void BuildControls();
+    void ConnectControls();
+    void SetFocusOrder();
+    void ShowState();
+    void ShowMessageBox(const std::string& text);
+
+    FormState state_;
+    std::unordered_map<std::string_view, QWidget*> controls_;
+};
+
+}  // namespace morvane

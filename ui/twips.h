@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QRect>
+
+namespace morvane {
+
+// The window is laid out in twips (1/1440 inch); at 96 dots per inch, 15 twips make one pixel.
+// Qt's device-independent pixels are those 96-dpi pixels, and high-DPI scaling does the rest.
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr int TwipsToPixels(int twips) {
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+struct TwipsRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+inline QRect TwipsToPixels(const TwipsRect& r) {
+    return {TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width),
+            TwipsToPixels(r.height)};
+}
+
+}  // namespace morvane
