@@ -127,8 +127,11 @@ void MainWindow::ShowState() {
             ->setChecked(state_.*binding.checked);
     }
     for (const OptionBinding& binding : kOptionBindings) {
-        static_cast<QAbstractButton*>(Control(binding.control))
-            ->setChecked(state_.entryMode == binding.mode);
+        auto* option = static_cast<QAbstractButton*>(Control(binding.control));
+        const bool selected = state_.entryMode == binding.mode;
+        option->setChecked(selected);
+        // Tab enters the pair of options at the selected one; the arrow keys move between them.
+        option->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
     }
     for (const ControlRow& row : LayoutTable()) {
         Control(row.name)->setVisible(IsControlShown(state_, row.name));

@@ -15,6 +15,8 @@ QStringList CaptionLines(const QString& caption);
 // A label whose caption is shown on the two lines above, while text() keeps the caption
 // exactly as it stands. Where two natural lines do not fit, they are drawn closer together.
 class TwoLineLabel : public QLabel {
+    Q_OBJECT
+
   public:
     TwoLineLabel(const QString& caption, QWidget* parent);
 

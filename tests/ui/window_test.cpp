@@ -1,0 +1,206 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+#include "message_box_watcher.h"
+#include "ui/main_window.h"
+
+using namespace morvane;
+using testing_support::MessageBoxWatcher;
+
+namespace {
+
+// The regional decimal mark this run expects in results ("." unless the test is run under a
+// locale with another mark).
+QString ExpectedMark() {
+    const QByteArray mark = qgetenv("MORVANE_EXPECTED_DECIMAL_MARK");
+    return mark.isEmpty() ? QString(".") : QString::fromUtf8(mark);
+}
+
+QString WithMark(QString text) { return text.replace('.', ExpectedMark()); }
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        window_ = std::make_unique<MainWindow>();
+        watcher_ = std::make_unique<MessageBoxWatcher>();
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+
+    void cleanup() {
+        const QStringList unexpected = watcher_->Unexpected();
+        const int stillExpected = watcher_->StillExpected();
+        window_.reset();
+        watcher_.reset();
+        QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected message: " + unexpected.join(" | ")));
+        QCOMPARE(stillExpected, 0);
+    }
+
+    void componentRoadIsCalculatedFromTypedKeys() {
+        Type("Text5", "1");
+        Type("Text1", "10");
+        Type("Text2", "1");
+        Type("Text3", "20");
+        Type("Text4", "2");
+        Click("Command1");
+
+        QCOMPARE(Box("Text8")->text(), WithMark("628.32E-02"));
+        QCOMPARE(Box("Text9")->text(), WithMark("125.66E-01"));
+        const QStringList results = {"Label14", "Label17", "Label20", "Label21",
+                                     "Label37", "Label34", "Label31", "Label30"};
+        const QStringList expected = {"666.67E-02", "418.88E-02", "787.34E-02", "32.1",
+                                      "300.00E-01", "188.50E-01", "354.30E-01", "32.1"};
+        for (int i = 0; i < results.size(); ++i) {
+            QCOMPARE(Label(results[i])->text(), WithMark(expected[i]));
+        }
+    }
+
+    void firstEmptyBoxIsReportedInAMessageBox() {
+        Type("Text5", "1");
+        watcher_->ExpectOne();
+        Click("Command1");
+        QCOMPARE(watcher_->Seen().size(), 1);
+        const auto& seen = watcher_->Seen().front();
+        QCOMPARE(seen.title, QString("Morvane"));
+        QCOMPARE(seen.text, QString("Hai dimenticato di scrivere la parte resistiva di Z1 in ohm"));
+        QCOMPARE(seen.icon, QMessageBox::NoIcon);
+        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(Box("Text5")->text(), QString("1"));
+    }
+
+    void focusOrder_data() {
+        QTest::addColumn<bool>("directMode");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("at start") << false
+                                  << QStringList{"Command3", "Command2", "Command1", "Text4",
+                                                 "Text3",    "Text2",    "Text1",    "Text5",
+                                                 "Check1",   "Check2",   "Check3",   "Check4",
+                                                 "Text8",    "Text9",    "Option2",  "Command3"};
+        QTest::newRow("direct mode")
+            << true
+            << QStringList{"Option1", "Command3", "Command2", "Command1", "Text3",
+                           "Text1",   "Text8",    "Text9",    "Option1"};
+    }
+
+    void focusOrder() {
+        QFETCH(bool, directMode);
+        QFETCH(QStringList, order);
+        if (directMode) {
+            Click("Option1");
+            Control("Option1")->setFocus();
+        }
+        QStringList visited;
+        visited << QApplication::focusWidget()->objectName();
+        while (visited.size() < order.size()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, order);
+    }
+
+    void removingACheckSwitchesToCapacitor() {
+        Click("Check1");
+        QVERIFY(!Button("Check1")->isChecked());
+        QVERIFY(Button("Check2")->isChecked());
+        for (const char* name : {"Label5", "Text6", "Label40"}) {
+            QVERIFY2(Control(name)->isVisible(), name);
+        }
+        for (const char* name : {"Label10", "Text2", "Label13"}) {
+            QVERIFY2(!Control(name)->isVisible(), name);
+        }
+    }
+
+    void checkingTheOtherBoxIsUndone() {
+        Click("Check4");
+        QVERIFY(Button("Check3")->isChecked());
+        QVERIFY(!Button("Check4")->isChecked());
+        QVERIFY(Control("Text4")->isVisible());
+        QVERIFY(!Control("Text7")->isVisible());
+    }
+
+    void directModeHidesComponentsAndBackRestoresInductors() {
+        Type("Text1", "10");
+        Type("Text2", "1");
+        Type("Text8", "5");
+        Click("Check1");
+        Click("Check3");
+        Click("Option1");
+        for (const char* name : {"Text5", "Text2", "Text6", "Text4", "Text7", "Check1", "Check4",
+                                 "Label2", "Label3", "Label46", "Image1", "Image2"}) {
+            QVERIFY2(!Control(name)->isVisible(), name);
+        }
+        for (const char* name : {"Text1", "Text3", "Text8", "Text9"}) {
+            QVERIFY2(Control(name)->isVisible(), name);
+        }
+        QCOMPARE(Box("Text1")->text(), QString("10"));
+        QCOMPARE(Box("Text8")->text(), QString("5"));
+
+        Click("Option2");
+        QVERIFY(Button("Check1")->isChecked());
+        QVERIFY(Button("Check3")->isChecked());
+        QVERIFY(Control("Text2")->isVisible());
+        QVERIFY(!Control("Text6")->isVisible());
+        QCOMPARE(Box("Text2")->text(), QString("1"));
+    }
+
+    void clickingTheSelectedOptionKeepsTheElementChoice() {
+        Click("Check1");
+        Click("Option2");
+        QVERIFY(Button("Check2")->isChecked());
+        QVERIFY(Control("Text6")->isVisible());
+    }
+
+    void resetEmptiesBoxesAndResults() {
+        Click("Option1");
+        Type("Text1", "100");
+        Type("Text3", "100");
+        Type("Text8", "0");
+        Type("Text9", "0");
+        Click("Command1");
+        QCOMPARE(Label("Label14")->text(), WithMark("500.00E-01"));
+        Click("Command2");
+        for (const char* name : {"Text1", "Text3", "Text8", "Text9"}) {
+            QVERIFY2(Box(name)->text().isEmpty(), name);
+        }
+        for (const char* name : {"Label14", "Label21", "Label37", "Label30"}) {
+            QVERIFY2(Label(name)->text().isEmpty(), name);
+        }
+        QVERIFY(Button("Option1")->isChecked());
+    }
+
+    void exitClosesTheWindow() {
+        Click("Command3");
+        QVERIFY(!window_->isVisible());
+    }
+
+private:
+    QWidget* Control(const char* name) const { return window_->Control(name); }
+    QWidget* Control(const QString& name) const { return window_->Control(name.toStdString()); }
+    QLineEdit* Box(const char* name) const { return qobject_cast<QLineEdit*>(Control(name)); }
+    QLabel* Label(const QString& name) const { return qobject_cast<QLabel*>(Control(name)); }
+    QAbstractButton* Button(const char* name) const {
+        return qobject_cast<QAbstractButton*>(Control(name));
+    }
+
+    void Type(const char* box, const QString& text) {
+        Control(box)->setFocus();
+        QTest::keyClicks(Control(box), text);
+    }
+
+    void Click(const char* control) { QTest::mouseClick(Control(control), Qt::LeftButton); }
+
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<MessageBoxWatcher> watcher_;
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
