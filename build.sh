@@ -50,10 +50,12 @@ cmake --build --preset default --parallel "$jobs"
 
 case "$action" in
 run)
-    if [ -x build/default/ui/morvane ]; then
-        exec build/default/ui/morvane
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        echo "Built. The calculator is a desktop window: start it from a graphical session" >&2
+        echo "(build/default/ui/morvane), or run this command again there." >&2
+        exit 1
     fi
-    echo "Built the calculator core and its tests; the window is not part of the build yet."
+    exec build/default/ui/morvane
     ;;
 test)
     ctest --preset default --parallel "$jobs"
