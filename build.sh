@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine for Morvane, builds it, and then starts the calculator
-# ("./build.sh run") or runs every test ("./build.sh test"). Installs only what is missing,
-# so a second run installs nothing and rebuilds only what changed.
+# Sets up a Debian 12 machine for Morvane and builds it, then:
+#   ./build.sh run           starts the calculator
+#   ./build.sh test          runs every test, in the regular build and under sanitizers
+#   ./build.sh fuzz MINUTES  fuzzes the calculator's form for that many minutes
+# Installs only the Debian packages that are missing, so a second run installs nothing and
+# rebuilds only what changed.
 set -euo pipefail
 
 cd "$(dirname "$0")"
 
 usage() {
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run | test | fuzz MINUTES" >&2
     exit 2
 }
 
-[ $# -eq 1 ] || usage
+[ $# -ge 1 ] || usage
 action=$1
-case "$action" in run | test) ;; *) usage ;; esac
+case "$action" in
+run | test) [ $# -eq 1 ] || usage ;;
+fuzz) [ $# -eq 2 ] && [[ $2 =~ ^[0-9]+$ ]] || usage ;;
+*) usage ;;
+esac
 
 packages=(
     cmake g++ make pkgconf
@@ -22,6 +29,9 @@ packages=(
     fonts-liberation2
     locales-all
 )
+if [ "$action" = fuzz ]; then
+    packages+=(clang libclang-rt-14-dev)
+fi
 
 install_missing() {
     local missing=()
@@ -42,14 +52,16 @@ install_missing() {
         apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-jobs=$(nproc)
+build() {
+    cmake --preset "$1"
+    cmake --build --preset "$1" --parallel "$(nproc)"
+}
 
 install_missing
-cmake --preset default
-cmake --build --preset default --parallel "$jobs"
 
 case "$action" in
 run)
+    build default
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
         echo "Built. The calculator is a desktop window: start it from a graphical session" >&2
         echo "(build/default/ui/morvane), or run this command again there." >&2
@@ -58,6 +70,16 @@ run)
     exec build/default/ui/morvane
     ;;
 test)
-    ctest --preset default --parallel "$jobs"
+    build default
+    ctest --preset default --parallel "$(nproc)"
+    build sanitize
+    ctest --preset sanitize --parallel "$(nproc)"
+    ;;
+fuzz)
+    build fuzz
+    # New inputs go to a working corpus; the committed seeds stay as they are.
+    mkdir -p build/fuzz/corpus
+    build/fuzz/fuzz/morvane_form_fuzzer -max_total_time=$(($2 * 60)) -print_final_stats=1 \
+        build/fuzz/corpus fuzz/corpus
     ;;
 esac
