@@ -25,7 +25,7 @@ void Require(bool condition, const char* what) {
 }
 
 class ByteReader {
-public:
+  public:
     ByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     bool Empty() const { return position_ >= size_; }
     std::uint8_t Byte() { return Empty() ? 0 : data_[position_++]; }
@@ -37,13 +37,15 @@ public:
         return text;
     }
 
-private:
+  private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t position_ = 0;
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // "000.00E+00" with the form's decimal mark: sign, three digits, mark, two digits, exponent.
 bool IsResultText(std::string_view text, std::string_view mark) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "case_name.h"
+#include "format_reference.h"
 
 #include <cmath>
 #include <cstdint>
@@ -95,19 +96,6 @@ TEST(DecimalMark, IsWrittenAsGiven) {
               "34E+02");
 }
 
-// Independent reference: the C library's exact "%.4e" conversion (the test runs in the
-// "C" locale), rewritten to three integer digits.
-std::string ReferenceResult(double value) {
-    char digits[64];
-    std::snprintf(digits, sizeof digits, "%.4e", std::fabs(value));
-    const int exponent = std::atoi(std::strchr(digits, 'e') + 1) - 2;
-    char text[64];
-    std::snprintf(text, sizeof text, "%s%c%c%c.%c%cE%c%02d", value < 0 ? "-" : "", digits[0],
-                  digits[2], digits[3], digits[4], digits[5], exponent < 0 ? '-' : '+',
-                  std::abs(exponent));
-    return text;
-}
-
 TEST(FormatResultRandom, MatchesPatternAndReadsBackCorrectlyRounded) {
     static const std::regex kPattern(R"(^-?[0-9]{3}\.[0-9]{2}E[+-][0-9]{2,3}$)");
     std::mt19937_64 random(7);
@@ -120,12 +108,19 @@ TEST(FormatResultRandom, MatchesPatternAndReadsBackCorrectlyRounded) {
         }
         const std::string text = FormatResult(value);
         ASSERT_TRUE(std::regex_match(text, kPattern)) << text;
-        ASSERT_EQ(text, ReferenceResult(value)) << std::hexfloat << value;
+        ASSERT_EQ(text, testing_support::ReferenceResult(value)) << std::hexfloat << value;
         // Read back, the text lies within half a unit of its last digit from the value.
         const double back = std::strtod(text.c_str(), nullptr);
         const double unit = std::pow(10.0, std::atoi(text.c_str() + text.find('E') + 1) - 2);
         ASSERT_LE(std::fabs(back - value), 0.5 * unit * (1 + 1e-9)) << text;
     }
+}
+
+TEST(FormatResultSingles, MatchesReferenceOnAStrideOfEverySinglePrecisionValue) {
+    // A fixed stride through all 2^32 bit patterns; MORVANE_EXHAUSTIVE checks every one.
+    std::string first;
+    EXPECT_EQ(testing_support::CountFloatMismatches(0, std::uint64_t{1} << 32, 65521, &first), 0U)
+        << first;
 }
 
 }  // namespace
