@@ -9,6 +9,7 @@
 
 #include "ui/fonts.h"
 #include "ui/pictures.h"
+#include "ui/result_accessibility.h"
 #include "ui/two_line_label.h"
 
 namespace morvane {
@@ -58,6 +59,7 @@ QLabel* CreateLabel(const ControlRow& row, QWidget* parent) {
         // Results are copied into other programs, so they can be selected with the mouse.
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         label->setCursor(Qt::IBeamCursor);
+        MarkAsResult(label);
     }
     return label;
 }
@@ -109,6 +111,9 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent) {
     widget->setObjectName(Text(row.name));
     widget->setGeometry(TwipsToPixels(row.rect));
     widget->setFont(FontFor(row.font));
+    if (!row.accessibleName.empty()) {
+        widget->setAccessibleName(Text(row.accessibleName));
+    }
     if (row.focusRank > 0) {
         widget->setFocusPolicy(Qt::StrongFocus);
     } else {

@@ -13,6 +13,14 @@ constexpr ControlRow Label(std::string_view name, std::string_view caption, Twip
         .name = name, .kind = ControlKind::Label, .caption = caption, .rect = rect, .align = align};
 }
 
+// Unit captions such as "[uH]", named in words for a screen reader.
+constexpr ControlRow Unit(std::string_view name, std::string_view caption, TwipsRect rect,
+                          std::string_view spoken, Align align = Align::Left) {
+    ControlRow row = Label(name, caption, rect, align);
+    row.accessibleName = spoken;
+    return row;
+}
+
 // Two-line captions such as "Re[Z] R" over "Im[Z] X", centred.
 constexpr ControlRow WrappedLabel(std::string_view name, std::string_view caption, TwipsRect rect) {
     return {.name = name,
@@ -29,35 +37,49 @@ constexpr ControlRow Ohm(std::string_view name, int left, int top) {
             .kind = ControlKind::Label,
             .caption = "[\u03A9]",
             .rect = {left, top, 375, 255},
-            .font = FontRole::Symbol};
+            .font = FontRole::Symbol,
+            .accessibleName = "ohm"};
 }
 
 // Single-line entry boxes, 1335 x 285 twips, right-aligned.
-constexpr ControlRow TextBox(std::string_view name, int left, int top, int focusRank) {
+constexpr ControlRow TextBox(std::string_view name, int left, int top, int focusRank,
+                             std::string_view spoken) {
     return {.name = name,
             .kind = ControlKind::TextBox,
             .rect = {left, top, 1335, 285},
             .align = Align::Right,
-            .focusRank = focusRank};
+            .focusRank = focusRank,
+            .accessibleName = spoken};
 }
 
 // Result labels, 1455 x 255 twips, bordered and right-aligned.
-constexpr ControlRow Result(std::string_view name, int left, int top, Fill fill) {
+constexpr ControlRow Result(std::string_view name, int left, int top, Fill fill,
+                            std::string_view spoken) {
     return {.name = name,
             .kind = ControlKind::Result,
             .rect = {left, top, 1455, 255},
             .align = Align::Right,
             .fill = fill,
-            .border = true};
+            .border = true,
+            .accessibleName = spoken};
 }
 
-constexpr ControlRow Picture(std::string_view name, TwipsRect rect) {
-    return {.name = name, .kind = ControlKind::Picture, .rect = rect, .border = true};
+constexpr ControlRow Picture(std::string_view name, TwipsRect rect, std::string_view spoken) {
+    return {.name = name,
+            .kind = ControlKind::Picture,
+            .rect = rect,
+            .border = true,
+            .accessibleName = spoken};
 }
 
 constexpr ControlRow Choice(ControlKind kind, std::string_view name, std::string_view caption,
-                            TwipsRect rect, int focusRank) {
-    return {.name = name, .kind = kind, .caption = caption, .rect = rect, .focusRank = focusRank};
+                            TwipsRect rect, int focusRank, std::string_view spoken) {
+    return {.name = name,
+            .kind = kind,
+            .caption = caption,
+            .rect = rect,
+            .focusRank = focusRank,
+            .accessibleName = spoken};
 }
 
 constexpr ControlKind kCheck = ControlKind::CheckBox;
@@ -68,67 +90,70 @@ constexpr Fill kYellow = Fill::LightYellow;
 
 constexpr std::array kRows = {
     // Selection area
-    Picture("Image1", {120, 120, 4365, 1035}),
-    Picture("Image2", {5280, 120, 4515, 1095}),
+    Picture("Image1", {120, 120, 4365, 1035},
+            "Schemi di Z1: R1 in serie con L1, R1 in serie con C1"),
+    Picture("Image2", {5280, 120, 4515, 1095},
+            "Schemi di Z2: R2 in serie con L2, R2 in serie con C2"),
     Label("Label2", "Z1", {2160, 1200, 495, 255}),
-    Choice(kCheck, "Check1", "R1,L1", {240, 1320, 975, 375}, 11),
-    Choice(kCheck, "Check2", "R1,C1", {3240, 1320, 975, 375}, 12),
-    Choice(kCheck, "Check3", "R2,L2", {5520, 1320, 975, 375}, 13),
+    Choice(kCheck, "Check1", "R1,L1", {240, 1320, 975, 375}, 11, "Z1: R1 in serie con L1"),
+    Choice(kCheck, "Check2", "R1,C1", {3240, 1320, 975, 375}, 12, "Z1: R1 in serie con C1"),
+    Choice(kCheck, "Check3", "R2,L2", {5520, 1320, 975, 375}, 13, "Z2: R2 in serie con L2"),
     Label("Label3", "Z2", {7440, 1320, 495, 255}),
-    Choice(kCheck, "Check4", "R2,C2", {8760, 1320, 975, 375}, 14),
+    Choice(kCheck, "Check4", "R2,C2", {8760, 1320, 975, 375}, 14, "Z2: R2 in serie con C2"),
     Label("Label46", "Per passare da R,L a R,C e viceversa togliere il segno di spunta ",
           {120, 1680, 5895, 255}),
-    Choice(kOption, "Option2", "Inserisci i valori di L o di C", {120, 2040, 2895, 255}, 18),
+    Choice(kOption, "Option2", "Inserisci i valori di L o di C", {120, 2040, 2895, 255}, 18,
+           "Inserisci i valori di L o di C"),
     Choice(kOption, "Option1",
            "Inserisci le reattanze X1 e X2 direttamente in ohm, positive se induttive, negative "
            "se capacitive",
-           {120, 2400, 8655, 255}, 17),
+           {120, 2400, 8655, 255}, 17, "Inserisci le reattanze X1 e X2 direttamente in ohm"),
 
     // Entry area
     Label("Label4", "f", {3720, 2760, 135, 255}),
-    TextBox("Text5", 3960, 2760, 8),
-    Label("Label9", "[MHz]", {5400, 2760, 615, 255}),
+    TextBox("Text5", 3960, 2760, 8, "frequenza f in MHz"),
+    Unit("Label9", "[MHz]", {5400, 2760, 615, 255}, "megahertz"),
     Label("Label6", "R1", {1200, 3120, 375, 255}, Align::Centre),
-    TextBox("Text1", 1560, 3120, 7),
+    TextBox("Text1", 1560, 3120, 7, "R1 in ohm"),
     Ohm("Label1", 3000, 3120),
     Label("Label8", "R2", {5880, 3120, 375, 255}, Align::Centre),
-    TextBox("Text3", 6360, 3120, 5),
+    TextBox("Text3", 6360, 3120, 5, "R2 in ohm"),
     Ohm("Label11", 7800, 3120),
     Label("Label10", "L1", {240, 3480, 375, 255}, Align::Centre),
-    TextBox("Text2", 720, 3480, 6),
-    Label("Label13", "[uH]", {2160, 3480, 495, 375}),
+    TextBox("Text2", 720, 3480, 6, "L1 in microhenry"),
+    Unit("Label13", "[uH]", {2160, 3480, 495, 375}, "microhenry"),
     Label("Label5", "C1", {2760, 3480, 375, 255}),
-    TextBox("Text6", 3120, 3480, 9),
-    Label("Label40", "[pF]", {4560, 3480, 495, 255}),
+    TextBox("Text6", 3120, 3480, 9, "C1 in picofarad"),
+    Unit("Label40", "[pF]", {4560, 3480, 495, 255}, "picofarad"),
     Label("Label12", "L2", {5040, 3480, 375, 255}, Align::Centre),
-    TextBox("Text4", 5520, 3480, 4),
-    Label("Label41", "[uH]", {6960, 3480, 495, 375}),
+    TextBox("Text4", 5520, 3480, 4, "L2 in microhenry"),
+    Unit("Label41", "[uH]", {6960, 3480, 495, 375}, "microhenry"),
     Label("Label7", "C2", {7440, 3480, 255, 255}),
-    TextBox("Text7", 7800, 3480, 10),
-    Label("Label43", "[pF]", {9240, 3480, 495, 255}),
+    TextBox("Text7", 7800, 3480, 10, "C2 in picofarad"),
+    Unit("Label43", "[pF]", {9240, 3480, 495, 255}, "picofarad"),
     Label("Label45", "X1", {1200, 3840, 255, 255}),
-    TextBox("Text8", 1560, 3840, 15),
+    TextBox("Text8", 1560, 3840, 15, "X1 in ohm"),
     Ohm("Label48", 3000, 3840),
     Label("Label49", "X2", {6000, 3840, 255, 255}),
-    TextBox("Text9", 6360, 3840, 16),
+    TextBox("Text9", 6360, 3840, 16, "X2 in ohm"),
     Ohm("Label50", 7800, 3840),
 
     // Parallel results
     Label("Label42", "Impedenza del parallelo di due impedenze complesse Z1 e Z2",
           {120, 4320, 5415, 255}),
-    Picture("Image4", {7080, 4320, 2625, 2205}),
+    Picture("Image4", {7080, 4320, 2625, 2205}, "Schema: Z1 e Z2 in parallelo"),
     WrappedLabel("Label15", "Re[Z] R", {240, 4920, 615, 495}),
-    Result("Label14", 960, 5040, kWhite),
+    Result("Label14", 960, 5040, kWhite, "parte reale del parallelo in ohm"),
     Ohm("Label18", 2520, 5040),
     WrappedLabel("Label16", "Im[Z] X", {3000, 4920, 615, 495}),
-    Result("Label17", 3720, 5040, kWhite),
+    Result("Label17", 3720, 5040, kWhite, "parte immaginaria del parallelo in ohm"),
     Ohm("Label19", 5280, 5040),
     Label("Label22", "modulo di Z", {240, 5520, 1335, 255}, Align::Centre),
-    Result("Label20", 1680, 5520, kWhite),
+    Result("Label20", 1680, 5520, kWhite, "modulo del parallelo in ohm"),
     Ohm("Label23", 3240, 5520),
     Label("Label24", "fase di Z ", {3720, 5520, 855, 255}),
-    Result("Label21", 4680, 5520, kWhite),
-    Label("Label25", "[\u00B0]", {6240, 5520, 375, 255}),
+    Result("Label21", 4680, 5520, kWhite, "fase del parallelo in gradi"),
+    Unit("Label25", "[\u00B0]", {6240, 5520, 375, 255}, "gradi"),
     Label("Label44",
           "Reattanze positive corrispondono a induttori (bobine), negative a condensatori ",
           {120, 5880, 6855, 255}),
@@ -136,24 +161,24 @@ constexpr std::array kRows = {
     // Series results
     Label("Label38", "Impedenza della serie di due impedenze complesse Z1 e Z2",
           {120, 6480, 5415, 255}),
-    Picture("Image3", {7560, 6840, 1635, 1650}),
+    Picture("Image3", {7560, 6840, 1635, 1650}, "Schema: Z1 e Z2 in serie"),
     WrappedLabel("Label36", "Re[Z] R", {360, 6960, 615, 495}),
-    Result("Label37", 1080, 7080, kYellow),
+    Result("Label37", 1080, 7080, kYellow, "parte reale della serie in ohm"),
     Ohm("Label33", 2640, 7080),
     WrappedLabel("Label35", "Im[Z] X", {3240, 6960, 615, 495}),
-    Result("Label34", 3960, 7080, kYellow),
+    Result("Label34", 3960, 7080, kYellow, "parte immaginaria della serie in ohm"),
     Ohm("Label32", 5520, 7080),
     Label("Label29", "modulo di Z", {360, 7680, 1335, 255}, Align::Centre),
-    Result("Label31", 1800, 7680, kYellow),
+    Result("Label31", 1800, 7680, kYellow, "modulo della serie in ohm"),
     Ohm("Label28", 3360, 7680),
     Label("Label27", "fase di Z ", {3960, 7680, 855, 255}),
-    Result("Label30", 5040, 7680, kYellow),
-    Label("Label26", "[\u00B0]", {6600, 7680, 375, 255}, Align::Right),
+    Result("Label30", 5040, 7680, kYellow, "fase della serie in gradi"),
+    Unit("Label26", "[\u00B0]", {6600, 7680, 375, 255}, "gradi", Align::Right),
 
     // Buttons and hints
-    Choice(kButton, "Command1", "Calcola ", {360, 8280, 855, 375}, 3),
-    Choice(kButton, "Command2", "Azzera", {1560, 8280, 855, 375}, 2),
-    Choice(kButton, "Command3", "Esci", {2760, 8280, 855, 375}, 1),
+    Choice(kButton, "Command1", "Calcola ", {360, 8280, 855, 375}, 3, "Calcola"),
+    Choice(kButton, "Command2", "Azzera", {1560, 8280, 855, 375}, 2, "Azzera"),
+    Choice(kButton, "Command3", "Esci", {2760, 8280, 855, 375}, 1, "Esci"),
     ControlRow{.name = "Label51",
                .kind = ControlKind::Label,
                .caption = "Segnala gli errori\nal progetto Morvane",

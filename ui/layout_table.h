@@ -29,6 +29,8 @@ struct ControlRow {
     bool border = false;
     bool wraps = false;
     int focusRank = 0;  // place in the Tab order, from 1; 0 takes no keyboard focus
+    // What a screen reader says for the control (Italian); empty: its caption.
+    std::string_view accessibleName = {};
 };
 
 inline constexpr TwipsRect kClientArea{4215, 990, 9930, 9615};

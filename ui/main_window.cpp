@@ -14,6 +14,7 @@
 #include "ui/control_factory.h"
 #include "ui/icon.h"
 #include "ui/layout_table.h"
+#include "ui/result_accessibility.h"
 
 namespace morvane {
 
@@ -68,6 +69,8 @@ void MainWindow::ConnectControls() {
         std::string FormState::*text = RuleOf(binding.box).text;
         connect(box, &QLineEdit::textChanged, this,
                 [this, text](const QString& typed) { state_.*text = typed.toStdString(); });
+        // Enter in any box calculates, as "Calcola " does.
+        connect(box, &QLineEdit::returnPressed, this, &MainWindow::RunCalculate);
     }
     for (const CheckBoxBinding& binding : kCheckBoxBindings) {
         auto* box = static_cast<QAbstractButton*>(Control(binding.control));
@@ -120,7 +123,12 @@ void MainWindow::ShowState() {
         }
     }
     for (const ResultBinding& binding : kResultBindings) {
-        static_cast<QLabel*>(Control(binding.control))->setText(ToQString(state_.*binding.text));
+        auto* result = static_cast<QLabel*>(Control(binding.control));
+        const QString text = ToQString(state_.*binding.text);
+        if (result->text() != text) {
+            result->setText(text);
+            AnnounceResultChange(result);
+        }
     }
     for (const CheckBoxBinding& binding : kCheckBoxBindings) {
         static_cast<QAbstractButton*>(Control(binding.control))

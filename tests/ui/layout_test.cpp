@@ -65,7 +65,7 @@ bool ShownAtStart(std::string_view name) {
 class LayoutTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() {
         window_ = new MainWindow;
         window_->show();
@@ -93,8 +93,8 @@ private slots:
 
     void everyControlMatchesItsRow() {
         QFETCH(const ControlRow*, row);
-        QWidget* widget = window_->findChild<QWidget*>(QString::fromUtf8(row->name.data(),
-                                                                         row->name.size()));
+        QWidget* widget =
+            window_->findChild<QWidget*>(QString::fromUtf8(row->name.data(), row->name.size()));
         QVERIFY(widget != nullptr);
         QCOMPARE(widget->parentWidget(), window_);
         // Twips to pixels, 15 to one, exactly: no widget may resize itself.
@@ -103,7 +103,8 @@ private slots:
         QCOMPARE(widget->geometry(), expected);
         QVERIFY(window_->rect().contains(widget->geometry()));
         if (row->kind != ControlKind::TextBox && row->kind != ControlKind::Picture) {
-            QCOMPARE(CaptionOf(widget), QString::fromUtf8(row->caption.data(), row->caption.size()));
+            QCOMPARE(CaptionOf(widget),
+                     QString::fromUtf8(row->caption.data(), row->caption.size()));
         }
         QVERIFY(widget->font().bold());
         QCOMPARE(widget->font().pixelSize(), row->font == FontRole::Symbol ? 12 : 11);
@@ -182,7 +183,8 @@ private slots:
         QTest::newRow("input hint")
             << "Dati ad es: 413E-3               Il punto al posto della virgola"
             << QStringList{"Dati ad es: 413E-3", "Il punto al posto della virgola"};
-        QTest::newRow("own line break") << "Segnala\nal progetto" << QStringList{"Segnala", "al progetto"};
+        QTest::newRow("own line break")
+            << "Segnala\nal progetto" << QStringList{"Segnala", "al progetto"};
         QTest::newRow("trailing spaces do not break") << "fase   " << QStringList{"fase   "};
         QTest::newRow("one word") << "modulo" << QStringList{"modulo"};
     }
@@ -193,7 +195,7 @@ private slots:
         QCOMPARE(CaptionLines(caption), lines);
     }
 
-private:
+  private:
     MainWindow* window_ = nullptr;
 };
 

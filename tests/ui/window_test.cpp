@@ -20,14 +20,16 @@ QString ExpectedMark() {
     return mark.isEmpty() ? QString(".") : QString::fromUtf8(mark);
 }
 
-QString WithMark(QString text) { return text.replace('.', ExpectedMark()); }
+QString WithMark(QString text) {
+    return text.replace('.', ExpectedMark());
+}
 
 }  // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init() {
         window_ = std::make_unique<MainWindow>();
         watcher_ = std::make_unique<MessageBoxWatcher>();
@@ -64,6 +66,20 @@ private slots:
         }
     }
 
+    void enterInABoxCalculates() {
+        Click("Option1");
+        Type("Text1", "100");
+        Type("Text3", "100");
+        Type("Text8", "0");
+        Type("Text9", "0");
+        QTest::keyClick(Control("Text9"), Qt::Key_Return);
+        QCOMPARE(Label("Label37")->text(), WithMark("200.00E+00"));
+        watcher_->ExpectOne();
+        Box("Text1")->clear();
+        QTest::keyClick(Control("Text3"), Qt::Key_Enter);
+        QCOMPARE(watcher_->Seen().size(), 1);
+    }
+
     void firstEmptyBoxIsReportedInAMessageBox() {
         Type("Text5", "1");
         watcher_->ExpectOne();
@@ -86,9 +102,8 @@ private slots:
                                                  "Check1",   "Check2",   "Check3",   "Check4",
                                                  "Text8",    "Text9",    "Option2",  "Command3"};
         QTest::newRow("direct mode")
-            << true
-            << QStringList{"Option1", "Command3", "Command2", "Command1", "Text3",
-                           "Text1",   "Text8",    "Text9",    "Option1"};
+            << true << QStringList{"Option1", "Command3", "Command2", "Command1", "Text3",
+                                   "Text1",   "Text8",    "Text9",    "Option1"};
     }
 
     void focusOrder() {
@@ -182,7 +197,7 @@ private slots:
         QVERIFY(!window_->isVisible());
     }
 
-private:
+  private:
     QWidget* Control(const char* name) const { return window_->Control(name); }
     QWidget* Control(const QString& name) const { return window_->Control(name.toStdString()); }
     QLineEdit* Box(const char* name) const { return qobject_cast<QLineEdit*>(Control(name)); }
