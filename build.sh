@@ -28,6 +28,7 @@ packages=(
     libgtest-dev
     fonts-liberation2
     locales-all
+    desktop-file-utils appstream dpkg-dev file
 )
 if [ "$action" = fuzz ]; then
     packages+=(clang libclang-rt-14-dev)

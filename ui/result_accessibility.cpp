@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kResultProperty = "morvaneResult";
 
 class ResultAccessible : public QAccessibleWidget {
-public:
+  public:
     explicit ResultAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
