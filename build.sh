@@ -3,6 +3,7 @@
 #   ./build.sh run           starts the calculator
 #   ./build.sh test          runs every test, in the regular build and under sanitizers
 #   ./build.sh fuzz MINUTES  fuzzes the calculator's form for that many minutes
+#   ./build.sh bench         measures speed and start-up beside their floors
 # Installs only the Debian packages that are missing, so a second run installs nothing and
 # rebuilds only what changed.
 set -euo pipefail
@@ -10,14 +11,14 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 usage() {
-    echo "usage: $0 run | test | fuzz MINUTES" >&2
+    echo "usage: $0 run | test | fuzz MINUTES | bench" >&2
     exit 2
 }
 
 [ $# -ge 1 ] || usage
 action=$1
 case "$action" in
-run | test) [ $# -eq 1 ] || usage ;;
+run | test | bench) [ $# -eq 1 ] || usage ;;
 fuzz) [ $# -eq 2 ] && [[ $2 =~ ^[0-9]+$ ]] || usage ;;
 *) usage ;;
 esac
@@ -30,9 +31,10 @@ packages=(
     locales-all
     desktop-file-utils appstream dpkg-dev file
 )
-if [ "$action" = fuzz ]; then
-    packages+=(clang libclang-rt-14-dev)
-fi
+case "$action" in
+fuzz) packages+=(clang libclang-rt-14-dev) ;;
+bench) packages+=(libbenchmark-dev xvfb xauth) ;;
+esac
 
 install_missing() {
     local missing=()
@@ -75,6 +77,11 @@ test)
     ctest --preset default --parallel "$(nproc)"
     build sanitize
     ctest --preset sanitize --parallel "$(nproc)"
+    ;;
+bench)
+    build bench
+    build/bench/bench/morvane_bench
+    bench/startup.sh build/bench
     ;;
 fuzz)
     build fuzz

@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace morvane {
 
@@ -12,6 +11,37 @@ namespace {
 // Room for the longest fixed-point double with one decimal (309 digits) and more.
 using DigitBuffer = std::array<char, 400>;
 
+// Room for "d.dddde-ddd".
+using ScientificBuffer = std::array<char, 16>;
+
+// The longest decimal mark written in place; a longer one is swapped in afterwards.
+constexpr std::size_t kLongestMark = 16;
+
+// Builds a text in a buffer on the stack, so that a result costs one string construction
+// (and, at the sizes of results, no allocation).
+class TextBuilder {
+public:
+    void Add(char c) { text_[size_++] = c; }
+    void Add(std::string_view part) {
+        for (char c : part) {
+            Add(c);
+        }
+    }
+    std::string Text() const { return std::string(text_.data(), size_); }
+
+private:
+    std::array<char, 400 + kLongestMark> text_;
+    std::size_t size_ = 0;
+};
+
+std::string WithMark(std::string text, std::string_view decimalMark) {
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) {
+        text.replace(point, 1, decimalMark);
+    }
+    return text;
+}
+
 std::string NotFiniteText(double value) {
     if (std::isnan(value)) {
         return "NaN";
@@ -19,79 +49,88 @@ std::string NotFiniteText(double value) {
     return value < 0 ? "-INF" : "+INF";
 }
 
-void AppendExponent(std::string& text, int exponent) {
-    text += exponent < 0 ? "E-" : "E+";
-    const int magnitude = std::abs(exponent);
-    if (magnitude < 10) {
-        text += '0';
+// "E", the sign always, and at least two digits.
+void AddExponent(TextBuilder& text, int exponent) {
+    text.Add('E');
+    text.Add(exponent < 0 ? '-' : '+');
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude >= 100) {
+        text.Add(static_cast<char>('0' + magnitude / 100));
     }
-    std::array<char, 8> digits{};
-    const auto [end, error] =
-        std::to_chars(digits.data(), digits.data() + digits.size(), magnitude);
-    (void)error;
-    text.append(digits.data(), end);
+    text.Add(static_cast<char>('0' + magnitude / 10 % 10));
+    text.Add(static_cast<char>('0' + magnitude % 10));
 }
 
 }  // namespace
 
 std::string FormatResult(double value, std::string_view decimalMark) {
+    if (decimalMark.size() > kLongestMark) {
+        return WithMark(FormatResult(value), decimalMark);
+    }
     if (!std::isfinite(value)) {
         return NotFiniteText(value);
     }
+    TextBuilder text;
     if (value == 0.0) {
-        return std::string("000") + std::string(decimalMark) + "00E+00";
+        text.Add("000");
+        text.Add(decimalMark);
+        text.Add("00E+00");
+        return text.Text();
     }
     // Five significant digits in scientific form, "d.dddde+XX": to_chars rounds the exact
-    // binary value and carries 999.996 over to 1.0000e+03 by itself.
-    DigitBuffer buffer{};
+    // binary value (ties to even) and carries 999.996 over to 1.0000e+03 by itself.
+    ScientificBuffer buffer;
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
                                             std::fabs(value), std::chars_format::scientific, 4);
     (void)error;
-    const std::string_view scientific(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    const std::size_t exponentMark = scientific.find('e');
+    // buffer: d . d d d d e sign digits...
     int exponent = 0;
-    std::from_chars(scientific.data() + exponentMark + 2, scientific.data() + scientific.size(),
-                    exponent);
-    if (scientific[exponentMark + 1] == '-') {
+    for (const char* digit = buffer.data() + 8; digit < end; ++digit) {
+        exponent = exponent * 10 + (*digit - '0');
+    }
+    if (buffer[7] == '-') {
         exponent = -exponent;
     }
-
-    std::string text;
     if (value < 0) {
-        text += '-';
+        text.Add('-');
     }
-    text += scientific[0];
-    text += scientific.substr(2, 2);
-    text += decimalMark;
-    text += scientific.substr(4, 2);
-    AppendExponent(text, exponent - 2);
-    return text;
+    text.Add(buffer[0]);
+    text.Add(buffer[2]);
+    text.Add(buffer[3]);
+    text.Add(decimalMark);
+    text.Add(buffer[4]);
+    text.Add(buffer[5]);
+    // Three digits before the mark instead of one: the exponent drops by two.
+    AddExponent(text, exponent - 2);
+    return text.Text();
 }
 
 std::string FormatPhase(double value, std::string_view decimalMark) {
+    if (decimalMark.size() > kLongestMark) {
+        return WithMark(FormatPhase(value), decimalMark);
+    }
     if (!std::isfinite(value)) {
         return NotFiniteText(value);
     }
-    DigitBuffer buffer{};
+    DigitBuffer buffer;
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
                                             std::fabs(value), std::chars_format::fixed, 1);
     (void)error;
+    // buffer: integer digits, ".", one decimal.
     const std::string_view fixed(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    const std::size_t point = fixed.find('.');
-    const std::string_view integerDigits = fixed.substr(0, point);
-    const std::string_view decimal = fixed.substr(point + 1);
+    const std::string_view integerDigits = fixed.substr(0, fixed.size() - 2);
 
-    std::string text;
+    TextBuilder text;
     if (value < 0 && fixed != "0.0") {
-        text += '-';
+        text.Add('-');
     }
     if (integerDigits.size() < 2) {
-        text += '0';
+        text.Add('0');
     }
-    text += integerDigits;
-    text += decimalMark;
-    text += decimal;
-    return text;
+    text.Add(integerDigits);
+    text.Add(decimalMark);
+    text.Add(fixed.back());
+    return text.Text();
 }
 
 }  // namespace morvane

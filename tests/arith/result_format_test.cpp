@@ -94,6 +94,10 @@ TEST(DecimalMark, IsWrittenAsGiven) {
     EXPECT_EQ(FormatResult(41334, "\xD9\xAB"),
               "413\xD9\xAB"
               "34E+02");
+    // However long a mark is, it is written whole.
+    const std::string longMark(40, '~');
+    EXPECT_EQ(FormatResult(-1591.549, longMark), "-159" + longMark + "15E+01");
+    EXPECT_EQ(FormatPhase(-5.26, longMark), "-05" + longMark + "3");
 }
 
 TEST(FormatResultRandom, MatchesPatternAndReadsBackCorrectlyRounded) {
