@@ -33,7 +33,7 @@ packages=(
 )
 case "$action" in
 fuzz) packages+=(clang libclang-rt-14-dev) ;;
-bench) packages+=(libbenchmark-dev xvfb xauth) ;;
+bench) packages+=(libbenchmark-dev valgrind xvfb xauth) ;;
 esac
 
 install_missing() {
@@ -81,6 +81,7 @@ test)
 bench)
     build bench
     build/bench/bench/morvane_bench
+    bench/instructions.sh build/bench
     bench/startup.sh build/bench
     ;;
 fuzz)

@@ -1,5 +1,6 @@
 #include "arith/entry.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <system_error>
@@ -16,17 +17,7 @@ bool IsPermittedNonDigit(char c) {
     return c == '.' || c == 'e' || c == 'E' || c == '-';
 }
 
-// Where the leading number of a text ends, and how large it is when it does not fit a double.
-struct LeadingNumber {
-    std::size_t length = 0;
-    bool hasDigits = false;
-    // Decimal exponent of the first significant digit, to tell overflow from underflow;
-    // only meaningful when the mantissa has a non-zero digit.
-    bool hasNonZeroDigit = false;
-    long long magnitudeExponent = 0;
-};
-
-std::size_t CountDigits(std::string_view text, std::size_t from) {
+std::size_t DigitsFrom(std::string_view text, std::size_t from) {
     std::size_t end = from;
     while (end < text.size() && IsDigit(text[end])) {
         ++end;
@@ -34,72 +25,62 @@ std::size_t CountDigits(std::string_view text, std::size_t from) {
     return end - from;
 }
 
-// Saturates so that absurdly long exponents cannot overflow the counter.
-long long ExponentValue(std::string_view digits, bool negative) {
-    constexpr long long kLimit = 1'000'000'000LL;
-    long long value = 0;
-    for (char c : digits) {
-        value = value * 10 + (c - '0');
-        if (value > kLimit) {
-            value = kLimit;
-            break;
-        }
-    }
-    return negative ? -value : value;
-}
-
-LeadingNumber ScanLeadingNumber(std::string_view text) {
-    LeadingNumber number;
-    std::size_t pos = 0;
-    if (pos < text.size() && text[pos] == '-') {
-        ++pos;
-    }
-    const std::size_t integerDigits = CountDigits(text, pos);
-    const std::size_t integerStart = pos;
+// Length of the longest leading part of the text that reads as a number: optional "-",
+// digits with at most one ".", then an exponent only if digits follow its mark and sign.
+// 0 when no digit comes before the exponent.
+std::size_t LeadingNumberLength(std::string_view text) {
+    std::size_t pos = text.empty() || text.front() != '-' ? 0 : 1;
+    const std::size_t integerDigits = DigitsFrom(text, pos);
     pos += integerDigits;
     std::size_t fractionDigits = 0;
-    std::size_t fractionStart = pos;
     if (pos < text.size() && text[pos] == '.') {
-        fractionStart = pos + 1;
-        fractionDigits = CountDigits(text, fractionStart);
-        pos = fractionStart + fractionDigits;
+        fractionDigits = DigitsFrom(text, pos + 1);
+        pos += 1 + fractionDigits;
     }
     if (integerDigits + fractionDigits == 0) {
-        return number;
+        return 0;
     }
-    number.hasDigits = true;
-
-    // Position of the first non-zero digit, counted in powers of ten.
-    long long firstSignificant = 0;
-    for (std::size_t i = 0; i < integerDigits && !number.hasNonZeroDigit; ++i) {
-        if (text[integerStart + i] != '0') {
-            number.hasNonZeroDigit = true;
-            firstSignificant = static_cast<long long>(integerDigits - i) - 1;
-        }
-    }
-    for (std::size_t i = 0; i < fractionDigits && !number.hasNonZeroDigit; ++i) {
-        if (text[fractionStart + i] != '0') {
-            number.hasNonZeroDigit = true;
-            firstSignificant = -static_cast<long long>(i) - 1;
-        }
-    }
-
-    long long exponent = 0;
     if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
         std::size_t digitsStart = pos + 1;
-        const bool negative = digitsStart < text.size() && text[digitsStart] == '-';
-        if (negative) {
+        if (digitsStart < text.size() && text[digitsStart] == '-') {
             ++digitsStart;
         }
-        const std::size_t exponentDigits = CountDigits(text, digitsStart);
+        const std::size_t exponentDigits = DigitsFrom(text, digitsStart);
         if (exponentDigits > 0) {
-            exponent = ExponentValue(text.substr(digitsStart, exponentDigits), negative);
             pos = digitsStart + exponentDigits;
         }
     }
-    number.length = pos;
-    number.magnitudeExponent = firstSignificant + exponent;
-    return number;
+    return pos;
+}
+
+// For a number beyond the range of a double: whether it is too large rather than too small,
+// from the decimal position of its first significant digit plus its exponent.
+bool IsTooLarge(std::string_view number) {
+    if (number.front() == '-') {
+        number.remove_prefix(1);
+    }
+    const std::size_t exponentMark = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, exponentMark);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) {
+        return false;  // all zeros never overflow
+    }
+    const long long position = first < point ? static_cast<long long>(point - first) - 1
+                                             : -static_cast<long long>(first - point);
+    long long exponent = 0;
+    bool negative = false;
+    if (exponentMark != std::string_view::npos) {
+        // Saturated: only its sign and rough size matter here.
+        for (char c : number.substr(exponentMark + 1)) {
+            if (c == '-') {
+                negative = true;
+            } else if (exponent < 1'000'000'000LL) {
+                exponent = exponent * 10 + (c - '0');
+            }
+        }
+    }
+    return position + (negative ? -exponent : exponent) > 0;
 }
 
 }  // namespace
@@ -117,22 +98,17 @@ EntryVerdict CheckEntry(std::string_view text) {
 }
 
 double ReadNumber(std::string_view text) {
-    const LeadingNumber number = ScanLeadingNumber(text);
-    if (!number.hasDigits) {
+    const std::string_view number = text.substr(0, LeadingNumberLength(text));
+    if (number.empty()) {
         return 0.0;
     }
-    const char* first = text.data();
-    const char* last = first + number.length;
-    const bool negative = text.front() == '-';
     double value = 0.0;
-    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
-    if (error == std::errc::result_out_of_range) {
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
         // from_chars leaves the value alone here; a user expects what IEEE rounding gives.
-        const bool overflow = number.hasNonZeroDigit && number.magnitudeExponent > 0;
-        value = overflow ? std::numeric_limits<double>::infinity() : 0.0;
-        return negative ? -value : value;
+        value = IsTooLarge(number) ? std::numeric_limits<double>::infinity() : 0.0;
+        return number.front() == '-' ? -value : value;
     }
-    (void)end;
     return value;
 }
 

@@ -2,20 +2,15 @@
 // of the numbers it writes and std::from_chars of the texts it reads, measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <atomic>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <new>
 #include <string>
-#include <string_view>
+#include <vector>
 
-#include "arith/entry.h"
-#include "arith/result_format.h"
-#include "calc/commands.h"
-#include "calc/selection.h"
+#include "workloads.h"
 
 namespace {
 
@@ -38,150 +33,27 @@ void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
 
-namespace morvane {
 namespace {
 
-// The two-coil example at 1 MHz, and the same impedances typed as reactances.
-FormState ComponentForm() {
-    FormState s;
-    s.Text5 = "1";
-    s.Text1 = "10";
-    s.Text2 = "1";
-    s.Text3 = "20";
-    s.Text4 = "2";
-    return s;
-}
+using morvane::bench::Workload;
 
-FormState ReactanceForm() {
-    FormState s;
-    SelectEntryMode(s, EntryMode::DirectReactances);
-    s.Text1 = "10";
-    s.Text3 = "20";
-    s.Text8 = "6.2831855";
-    s.Text9 = "12.566371";
-    return s;
-}
-
-const ShowMessage kNoMessage = [](const std::string&) { std::abort(); };
-
-// The values a calculation of the example writes: two reactances, six results, two phases.
-constexpr std::array<double, 8> kWrittenResults = {6.6666,  4.18879, 7.87341, 30.0,
-                                                   18.8496, 35.4301, 6.2832,  12.566};
-constexpr std::array<double, 2> kWrittenPhases = {32.1428, 32.1428};
-
-double FromChars(std::string_view text) {
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
-void BM_CalculateComponents(benchmark::State& state) {
-    FormState form = ComponentForm();
-    for (auto _ : state) {
-        Calculate(form, kNoMessage);
-        benchmark::DoNotOptimize(form.Label30.data());
-    }
-}
-BENCHMARK(BM_CalculateComponents);
-
-void BM_CalculateReactances(benchmark::State& state) {
-    FormState form = ReactanceForm();
-    for (auto _ : state) {
-        Calculate(form, kNoMessage);
-        benchmark::DoNotOptimize(form.Label30.data());
-    }
-}
-BENCHMARK(BM_CalculateReactances);
-
-// What any calculation must do: read its boxes and write ten numbers.
-void CalculationFloor(benchmark::State& state, std::initializer_list<std::string_view> texts) {
-    std::array<char, 64> buffer{};
-    for (auto _ : state) {
-        for (std::string_view text : texts) {
-            benchmark::DoNotOptimize(FromChars(text));
-        }
-        for (double value : kWrittenResults) {
-            benchmark::DoNotOptimize(std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                                   value, std::chars_format::scientific, 4));
-        }
-        for (double value : kWrittenPhases) {
-            benchmark::DoNotOptimize(std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                                   value, std::chars_format::fixed, 1));
-        }
-        benchmark::ClobberMemory();
-    }
-}
-
-void BM_FloorCalculateComponents(benchmark::State& state) {
-    CalculationFloor(state, {"1", "10", "1", "20", "2"});
-}
-BENCHMARK(BM_FloorCalculateComponents);
-
-void BM_FloorCalculateReactances(benchmark::State& state) {
-    CalculationFloor(state, {"10", "20", "6.2831855", "12.566371"});
-}
-BENCHMARK(BM_FloorCalculateReactances);
-
-constexpr std::array<std::string_view, 6> kTypicalTexts = {"1",      "10",     "0.413",
-                                                           "413E-3", "60.1e2", "-12.5"};
-
-void BM_CheckAndReadEntries(benchmark::State& state) {
-    for (auto _ : state) {
-        for (std::string_view text : kTypicalTexts) {
-            benchmark::DoNotOptimize(CheckEntry(text));
-            benchmark::DoNotOptimize(ReadNumber(text));
-        }
-    }
-}
-BENCHMARK(BM_CheckAndReadEntries);
-
-void BM_FloorCheckAndReadEntries(benchmark::State& state) {
-    for (auto _ : state) {
-        for (std::string_view text : kTypicalTexts) {
-            benchmark::DoNotOptimize(FromChars(text));
-        }
-    }
-}
-BENCHMARK(BM_FloorCheckAndReadEntries);
-
-void BM_FormatResult(benchmark::State& state) {
-    for (auto _ : state) {
-        for (double value : kWrittenResults) {
-            benchmark::DoNotOptimize(FormatResult(value).data());
-        }
-    }
-}
-BENCHMARK(BM_FormatResult);
-
-void BM_FloorFormatResult(benchmark::State& state) {
-    std::array<char, 64> buffer{};
-    for (auto _ : state) {
-        for (double value : kWrittenResults) {
-            benchmark::DoNotOptimize(std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                                   value, std::chars_format::scientific, 4));
-        }
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_FloorFormatResult);
-
-// Keeps the times of the run so that each benchmark can be set beside its floor.
+// Keeps the medians of the run so that each workload can be set beside its floor.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
+        // Medians of the repetitions, so that one noisy run does not make a ratio.
         for (const Run& run : runs) {
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void PrintRatios() const {
-        std::printf("\n%-26s %12s %12s %8s\n", "benchmark", "time (ns)", "floor (ns)", "ratio");
+        std::printf("\n%-26s %12s %12s %8s\n", "median time", "work (ns)", "floor (ns)", "ratio");
         for (const auto& [name, time] : times_) {
-            if (name.rfind("BM_Floor", 0) == 0) {
-                continue;
-            }
-            const auto floor = times_.find("BM_Floor" + name.substr(3));
+            const auto floor = times_.find("Floor" + name);
             if (floor != times_.end()) {
                 std::printf("%-26s %12.1f %12.1f %8.2f\n", name.c_str(), time, floor->second,
                             time / floor->second);
@@ -193,24 +65,41 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::map<std::string, double> times_;
 };
 
-long AllocationsOfOneCalculation(FormState form) {
-    Calculate(form, kNoMessage);  // first run writes every text once
+long AllocationsOf(const Workload& workload) {
+    workload.run();  // the first run writes every text once
     const long before = gAllocations.load();
-    Calculate(form, kNoMessage);
+    workload.run();
     return gAllocations.load() - before;
 }
 
 }  // namespace
-}  // namespace morvane
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    morvane::RatioReporter reporter;
+    for (const Workload& workload : morvane::bench::Workloads()) {
+        benchmark::RegisterBenchmark(std::string(workload.name).c_str(),
+                                     [run = workload.run](benchmark::State& state) {
+                                         for (auto _ : state) {
+                                             run();
+                                         }
+                                     });
+    }
+    // Repeated runs by default; flags given on the command line come after and win.
+    std::vector<char*> args(argv, argv + argc);
+    char repetitions[] = "--benchmark_repetitions=9";
+    char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    args.insert(args.begin() + 1, {repetitions, aggregatesOnly});
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
-    std::printf("\nheap allocations in one Calculate: components %ld, reactances %ld\n",
-                morvane::AllocationsOfOneCalculation(morvane::ComponentForm()),
-                morvane::AllocationsOfOneCalculation(morvane::ReactanceForm()));
+    std::printf("\nheap allocations in one run:");
+    for (const Workload& workload : morvane::bench::Workloads()) {
+        if (workload.name.rfind("Calculate", 0) == 0) {
+            std::printf(" %s %ld", std::string(workload.name).c_str(), AllocationsOf(workload));
+        }
+    }
+    std::printf("\n");
     benchmark::Shutdown();
     return 0;
 }

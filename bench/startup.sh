@@ -1,44 +1,48 @@
 #!/usr/bin/env bash
 # Start-up time (from launching the program to its window's first paint) and resident memory
-# then, for the calculator and for a bare Qt Widgets window built by the same project, on a
-# virtual X display. Prints the medians of several runs and their ratios.
+# then, for the calculator and for bare Qt Widgets windows built by the same project (empty,
+# and with one line of text), on a virtual X display. Prints medians of several runs and the
+# calculator's ratios to each.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/bench}
 runs=${2:-15}
 
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# Prints "microseconds KiB" medians for one probe.
 measure() {
-    local probe=$1
-    local start line
+    local probe=$build/bench/$1
+    local start line times=() memory=()
+    "$probe" >/dev/null # warm-up, so that every probe starts from the same disk cache
     for _ in $(seq "$runs"); do
         start=$(date +%s%N)
         line=$("$probe")
-        echo "$(((${line% *} - start) / 1000)) ${line#* }"
+        times+=($(((${line% *} - start) / 1000)))
+        memory+=("${line#* }")
     done
+    echo "$(printf '%s\n' "${times[@]}" | median) $(printf '%s\n' "${memory[@]}" | median)"
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
 run_all() {
-    # One warm-up each, so that both start from the same disk cache.
-    "$build/bench/bare_window_probe" >/dev/null
-    "$build/bench/morvane_startup_probe" >/dev/null
-    local bare calc
-    bare=$(measure "$build/bench/bare_window_probe")
-    calc=$(measure "$build/bench/morvane_startup_probe")
-    local bare_us calc_us bare_kib calc_kib
-    bare_us=$(cut -d' ' -f1 <<<"$bare" | median)
-    calc_us=$(cut -d' ' -f1 <<<"$calc" | median)
-    bare_kib=$(cut -d' ' -f2 <<<"$bare" | median)
-    calc_kib=$(cut -d' ' -f2 <<<"$calc" | median)
-    printf '%-22s %12s %12s %8s\n' "median of $runs runs" calculator "bare window" ratio
-    printf '%-22s %12s %12s %8s\n' "start-up (us)" "$calc_us" "$bare_us" \
-        "$(awk -v a="$calc_us" -v b="$bare_us" 'BEGIN { printf "%.3f", a / b }')"
-    printf '%-22s %12s %12s %8s\n' "resident memory (KiB)" "$calc_kib" "$bare_kib" \
-        "$(awk -v a="$calc_kib" -v b="$bare_kib" 'BEGIN { printf "%.3f", a / b }')"
+    local calc bare label
+    calc=$(measure morvane_startup_probe)
+    bare=$(measure bare_window_probe)
+    label=$(measure bare_label_probe)
+    printf '%-24s %12s %12s %12s %10s %10s\n' "median of $runs runs" calculator "bare window" \
+        "bare+label" "to bare" "to label"
+    printf '%-24s %12s %12s %12s %10s %10s\n' "start-up (us)" "${calc% *}" "${bare% *}" \
+        "${label% *}" "$(ratio "${calc% *}" "${bare% *}")" "$(ratio "${calc% *}" "${label% *}")"
+    printf '%-24s %12s %12s %12s %10s %10s\n' "resident memory (KiB)" "${calc#* }" "${bare#* }" \
+        "${label#* }" "$(ratio "${calc#* }" "${bare#* }")" "$(ratio "${calc#* }" "${label#* }")"
 }
 
-export -f measure median run_all
-export build runs
-LC_ALL=C.UTF-8 xvfb-run -a -s "-screen 0 1024x768x24" bash -c run_all
+# Everything runs inside one virtual display: the script calls itself there.
+if [ "${3:-}" = --on-display ]; then
+    run_all
+else
+    LC_ALL=C.UTF-8 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$runs" --on-display
+fi

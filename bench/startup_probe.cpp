@@ -1,10 +1,13 @@
 // Starts a window as the calculator's main does and, once the window has been painted for the
 // first time, prints the wall-clock time in nanoseconds and the resident memory in KiB, then
-// ends. Built twice: with MORVANE_PROBE_CALCULATOR for the calculator's window, without it
-// for a bare Qt Widgets window of the same size, so that bench/startup.sh can compare them.
+// ends. Built three times: with MORVANE_PROBE_CALCULATOR for the calculator's window, without
+// it for a bare Qt Widgets window of the same size, and with MORVANE_PROBE_LABEL for that bare
+// window showing one line of text (which already costs the font set-up that any text needs),
+// so that bench/startup.sh can compare them.
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -63,6 +66,10 @@ int main(int argc, char* argv[]) {
     auto window = std::make_unique<QWidget>();
     window->setWindowTitle("Morvane");
     window->setGeometry(281, 66, 662, 641);
+#ifdef MORVANE_PROBE_LABEL
+    auto* label = new QLabel("Morvane", window.get());
+    label->move(10, 10);
+#endif
 #endif
     FirstPaint firstPaint;
     window->installEventFilter(&firstPaint);

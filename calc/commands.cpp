@@ -34,17 +34,33 @@ constexpr ImpedanceBoxes kZ2{&FormState::Check3, &FormState::Check4, EntryBox::T
                              EntryBox::Text4,    EntryBox::Text7,    messages::kZeroC2,
                              &FormState::X2,     &FormState::Text9};
 
-// Runs the checks in order; shows the first problem and then says the command must stop.
-bool AllPass(const FormState& state, std::initializer_list<EntryBox> boxes,
-             const ShowMessage& showMessage) {
-    for (EntryBox box : boxes) {
-        if (const auto problem = BoxProblem(state, box)) {
-            showMessage(*problem);
-            return false;
+// The boxes checked so far in one calculation, each read once. A box is only used after its
+// check has passed; the texts do not change while the calculation runs.
+class CheckedBoxes {
+  public:
+    CheckedBoxes(const FormState& state, const ShowMessage& showMessage)
+        : state_(state), showMessage_(showMessage) {}
+
+    // Checks the boxes in order; shows the first problem and then says the command must stop.
+    bool Pass(std::initializer_list<EntryBox> boxes) {
+        for (EntryBox box : boxes) {
+            BoxReading reading = ReadBox(state_, box);
+            if (reading.problem) {
+                showMessage_(*reading.problem);
+                return false;
+            }
+            values_[static_cast<std::size_t>(box)] = reading.value;
         }
+        return true;
     }
-    return true;
-}
+
+    double operator[](EntryBox box) const { return values_[static_cast<std::size_t>(box)]; }
+
+  private:
+    const FormState& state_;
+    const ShowMessage& showMessage_;
+    std::array<double, 9> values_{};
+};
 
 bool Stop(const ShowMessage& showMessage, std::string_view message) {
     showMessage(std::string(message));
@@ -63,29 +79,29 @@ bool StoreReactance(FormState& state, const ImpedanceBoxes& z, float reactance,
 }
 
 // Reads the resistance and works out the reactance of one impedance from its element.
-bool ComponentImpedance(FormState& state, const ImpedanceBoxes& z, double& resistance,
-                        const ShowMessage& showMessage) {
+bool ComponentImpedance(FormState& state, const ImpedanceBoxes& z, CheckedBoxes& boxes,
+                        double& resistance, const ShowMessage& showMessage) {
     if (state.*z.inductorChosen) {
-        if (!AllPass(state, {z.inductance}, showMessage)) {
+        if (!boxes.Pass({z.inductance})) {
             return false;
         }
-        resistance = ReadBox(state, z.resistance);
-        const double L = ReadBox(state, z.inductance);
-        const double f = ReadBox(state, EntryBox::Text5);
+        resistance = boxes[z.resistance];
+        const double L = boxes[z.inductance];
+        const double f = boxes[EntryBox::Text5];
         if (!StoreReactance(state, z, InductiveReactance(L, f), showMessage)) {
             return false;
         }
     }
     if (state.*z.capacitorChosen) {
-        if (!AllPass(state, {z.capacitance}, showMessage)) {
+        if (!boxes.Pass({z.capacitance})) {
             return false;
         }
-        resistance = ReadBox(state, z.resistance);
-        const double C = ReadBox(state, z.capacitance);
+        resistance = boxes[z.resistance];
+        const double C = boxes[z.capacitance];
         if (C == 0) {
             return Stop(showMessage, z.zeroCapacitanceMessage);
         }
-        const double f = ReadBox(state, EntryBox::Text5);
+        const double f = boxes[EntryBox::Text5];
         if (f == 0) {
             return Stop(showMessage, messages::kZeroFrequencyWithCapacitor);
         }
@@ -123,27 +139,28 @@ void ShowCombination(FormState& state, double R1, double R2, const ShowMessage& 
 }
 
 void CalculateFromComponents(FormState& state, const ShowMessage& showMessage) {
-    if (!AllPass(state, {EntryBox::Text5, EntryBox::Text1, EntryBox::Text3}, showMessage)) {
+    CheckedBoxes boxes(state, showMessage);
+    if (!boxes.Pass({EntryBox::Text5, EntryBox::Text1, EntryBox::Text3})) {
         return;
     }
     double R1 = 0;
     double R2 = 0;
-    if (!ComponentImpedance(state, kZ1, R1, showMessage) ||
-        !ComponentImpedance(state, kZ2, R2, showMessage)) {
+    if (!ComponentImpedance(state, kZ1, boxes, R1, showMessage) ||
+        !ComponentImpedance(state, kZ2, boxes, R2, showMessage)) {
         return;
     }
     ShowCombination(state, R1, R2, showMessage);
 }
 
 void CalculateFromReactances(FormState& state, const ShowMessage& showMessage) {
-    if (!AllPass(state, {EntryBox::Text1, EntryBox::Text3, EntryBox::Text8, EntryBox::Text9},
-                 showMessage)) {
+    CheckedBoxes boxes(state, showMessage);
+    if (!boxes.Pass({EntryBox::Text1, EntryBox::Text3, EntryBox::Text8, EntryBox::Text9})) {
         return;
     }
-    const double R1 = ReadBox(state, EntryBox::Text1);
-    state.X1 = RoundToSingle(ReadBox(state, EntryBox::Text8));
-    const double R2 = ReadBox(state, EntryBox::Text3);
-    state.X2 = RoundToSingle(ReadBox(state, EntryBox::Text9));
+    const double R1 = boxes[EntryBox::Text1];
+    state.X1 = RoundToSingle(boxes[EntryBox::Text8]);
+    const double R2 = boxes[EntryBox::Text3];
+    state.X2 = RoundToSingle(boxes[EntryBox::Text9]);
     ShowCombination(state, R1, R2, showMessage);
 }
 

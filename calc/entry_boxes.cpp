@@ -53,26 +53,23 @@ const EntryBoxRule& RuleOf(EntryBox box) {
     return kRules.at(static_cast<std::size_t>(box));
 }
 
-std::optional<std::string> BoxProblem(const FormState& state, EntryBox box) {
+BoxReading ReadBox(const FormState& state, EntryBox box) {
     const EntryBoxRule& rule = RuleOf(box);
     const std::string& text = state.*rule.text;
     switch (CheckEntry(text)) {
         case EntryVerdict::Empty:
-            return std::string(rule.emptyMessage);
+            return {std::string(rule.emptyMessage)};
         case EntryVerdict::BadCharacters:
-            return std::string(rule.badCharactersLeadIn) +
-                   std::string(messages::kBadCharactersTail);
+            return {std::string(rule.badCharactersLeadIn) +
+                    std::string(messages::kBadCharactersTail)};
         case EntryVerdict::Accepted:
             break;
     }
-    if (!FitsRange(ReadNumber(text), rule.range)) {
-        return messages::ValueOutOfRange(rule.quantity);
+    const double value = ReadNumber(text);
+    if (!FitsRange(value, rule.range)) {
+        return {messages::ValueOutOfRange(rule.quantity)};
     }
-    return std::nullopt;
-}
-
-double ReadBox(const FormState& state, EntryBox box) {
-    return ReadNumber(state.*RuleOf(box).text);
+    return {std::nullopt, value};
 }
 
 }  // namespace morvane

@@ -25,11 +25,13 @@ struct EntryBoxRule {
 
 const EntryBoxRule& RuleOf(EntryBox box);
 
-// The message owed for the box's text, or nothing when the text may be used: empty, bad
-// characters, then a number beyond the range its quantity is computed in.
-std::optional<std::string> BoxProblem(const FormState& state, EntryBox box);
+// A box's text checked before use: the message owed for it, or its number.
+struct BoxReading {
+    // Empty text, bad characters, then a number beyond the range its quantity is computed in.
+    std::optional<std::string> problem;
+    double value = 0.0;  // meaningful only without a problem
+};
 
-// The number in a box that BoxProblem accepted.
-double ReadBox(const FormState& state, EntryBox box);
+BoxReading ReadBox(const FormState& state, EntryBox box);
 
 }  // namespace morvane

@@ -49,8 +49,19 @@ QStringList FamiliesFor(FontRole role) {
 }
 
 QFont FontFor(FontRole role) {
-    // 8.25 pt and 9 pt at 96 dpi.
-    return BoldFont(FamiliesFor(role), role == FontRole::Symbol ? 12 : 11);
+    // 8.25 pt and 9 pt at 96 dpi. Made once: every control of a role shares its font.
+    static const QFont kSans = BoldFont(FamiliesFor(FontRole::Sans), 11);
+    static const QFont kSymbol = BoldFont(FamiliesFor(FontRole::Symbol), 12);
+    static const QFont kArial = BoldFont(FamiliesFor(FontRole::Arial), 11);
+    switch (role) {
+        case FontRole::Symbol:
+            return kSymbol;
+        case FontRole::Arial:
+            return kArial;
+        case FontRole::Sans:
+            break;
+    }
+    return kSans;
 }
 
 }  // namespace morvane
