@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "arith/combination.h"
 #include "arith/reactance.h"
@@ -34,8 +35,9 @@ constexpr ImpedanceBoxes kZ2{&FormState::Check3, &FormState::Check4, EntryBox::T
                              EntryBox::Text4,    EntryBox::Text7,    messages::kZeroC2,
                              &FormState::X2,     &FormState::Text9};
 
-// The boxes checked so far in one calculation, each read once. A box is only used after its
-// check has passed; the texts do not change while the calculation runs.
+// The boxes checked so far in one calculation, each read once, and the one message the
+// calculation may show. A box is only used after its check has passed; the texts do not
+// change while the calculation runs.
 class CheckedBoxes {
   public:
     CheckedBoxes(const FormState& state, const ShowMessage& showMessage)
@@ -56,22 +58,23 @@ class CheckedBoxes {
 
     double operator[](EntryBox box) const { return values_[static_cast<std::size_t>(box)]; }
 
+    // Shows a problem found after the checks and says the command must stop.
+    bool Stop(std::string_view message) const {
+        showMessage_(std::string(message));
+        return false;
+    }
+
   private:
     const FormState& state_;
     const ShowMessage& showMessage_;
     std::array<double, 9> values_{};
 };
 
-bool Stop(const ShowMessage& showMessage, std::string_view message) {
-    showMessage(std::string(message));
-    return false;
-}
-
 // A reactance is written into its box as soon as it is known, even if a later box fails.
 bool StoreReactance(FormState& state, const ImpedanceBoxes& z, float reactance,
-                    const ShowMessage& showMessage) {
+                    const CheckedBoxes& boxes) {
     if (!std::isfinite(reactance)) {
-        return Stop(showMessage, messages::kResultOutOfRange);
+        return boxes.Stop(messages::kResultOutOfRange);
     }
     state.*z.reactance = reactance;
     state.*z.reactanceText = FormatResult(reactance, state.decimalMark);
@@ -80,7 +83,7 @@ bool StoreReactance(FormState& state, const ImpedanceBoxes& z, float reactance,
 
 // Reads the resistance and works out the reactance of one impedance from its element.
 bool ComponentImpedance(FormState& state, const ImpedanceBoxes& z, CheckedBoxes& boxes,
-                        double& resistance, const ShowMessage& showMessage) {
+                        double& resistance) {
     if (state.*z.inductorChosen) {
         if (!boxes.Pass({z.inductance})) {
             return false;
@@ -88,7 +91,7 @@ bool ComponentImpedance(FormState& state, const ImpedanceBoxes& z, CheckedBoxes&
         resistance = boxes[z.resistance];
         const double L = boxes[z.inductance];
         const double f = boxes[EntryBox::Text5];
-        if (!StoreReactance(state, z, InductiveReactance(L, f), showMessage)) {
+        if (!StoreReactance(state, z, InductiveReactance(L, f), boxes)) {
             return false;
         }
     }
@@ -99,13 +102,13 @@ bool ComponentImpedance(FormState& state, const ImpedanceBoxes& z, CheckedBoxes&
         resistance = boxes[z.resistance];
         const double C = boxes[z.capacitance];
         if (C == 0) {
-            return Stop(showMessage, z.zeroCapacitanceMessage);
+            return boxes.Stop(z.zeroCapacitanceMessage);
         }
         const double f = boxes[EntryBox::Text5];
         if (f == 0) {
-            return Stop(showMessage, messages::kZeroFrequencyWithCapacitor);
+            return boxes.Stop(messages::kZeroFrequencyWithCapacitor);
         }
-        if (!StoreReactance(state, z, CapacitiveReactance(C, f), showMessage)) {
+        if (!StoreReactance(state, z, CapacitiveReactance(C, f), boxes)) {
             return false;
         }
     }
@@ -121,21 +124,20 @@ bool AllFinite(const CombinationResult& r) {
     return true;
 }
 
-void ShowCombination(FormState& state, double R1, double R2, const ShowMessage& showMessage) {
+void ShowCombination(FormState& state, double R1, double R2, const CheckedBoxes& boxes) {
     const CombinationResult r = CombineImpedances(R1, state.X1, R2, state.X2);
     if (!AllFinite(r)) {
-        Stop(showMessage, messages::kResultOutOfRange);
+        boxes.Stop(messages::kResultOutOfRange);
         return;
     }
     const std::string& mark = state.decimalMark;
-    state.Label14 = FormatResult(r.Rp, mark);
-    state.Label17 = FormatResult(r.Xp, mark);
-    state.Label20 = FormatResult(r.Mp, mark);
-    state.Label21 = FormatPhase(r.Pp, mark);
-    state.Label37 = FormatResult(r.Rs, mark);
-    state.Label34 = FormatResult(r.Xs, mark);
-    state.Label31 = FormatResult(r.Ms, mark);
-    state.Label30 = FormatPhase(r.Ps, mark);
+    std::array<std::string, 8> texts = {FormatResult(r.Rp, mark), FormatResult(r.Xp, mark),
+                                        FormatResult(r.Mp, mark), FormatPhase(r.Pp, mark),
+                                        FormatResult(r.Rs, mark), FormatResult(r.Xs, mark),
+                                        FormatResult(r.Ms, mark), FormatPhase(r.Ps, mark)};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        state.*kResultTexts[i] = std::move(texts[i]);
+    }
 }
 
 void CalculateFromComponents(FormState& state, const ShowMessage& showMessage) {
@@ -145,11 +147,10 @@ void CalculateFromComponents(FormState& state, const ShowMessage& showMessage) {
     }
     double R1 = 0;
     double R2 = 0;
-    if (!ComponentImpedance(state, kZ1, boxes, R1, showMessage) ||
-        !ComponentImpedance(state, kZ2, boxes, R2, showMessage)) {
+    if (!ComponentImpedance(state, kZ1, boxes, R1) || !ComponentImpedance(state, kZ2, boxes, R2)) {
         return;
     }
-    ShowCombination(state, R1, R2, showMessage);
+    ShowCombination(state, R1, R2, boxes);
 }
 
 void CalculateFromReactances(FormState& state, const ShowMessage& showMessage) {
@@ -161,7 +162,7 @@ void CalculateFromReactances(FormState& state, const ShowMessage& showMessage) {
     state.X1 = RoundToSingle(boxes[EntryBox::Text8]);
     const double R2 = boxes[EntryBox::Text3];
     state.X2 = RoundToSingle(boxes[EntryBox::Text9]);
-    ShowCombination(state, R1, R2, showMessage);
+    ShowCombination(state, R1, R2, boxes);
 }
 
 }  // namespace
@@ -175,11 +176,11 @@ void Calculate(FormState& state, const ShowMessage& showMessage) {
 }
 
 void Reset(FormState& state) {
-    for (std::string* text :
-         {&state.Text1, &state.Text2, &state.Text3, &state.Text4, &state.Text5, &state.Text6,
-          &state.Text7, &state.Text8, &state.Text9, &state.Label14, &state.Label17, &state.Label20,
-          &state.Label21, &state.Label37, &state.Label34, &state.Label31, &state.Label30}) {
-        text->clear();
+    for (std::string FormState::*text : kEntryTexts) {
+        (state.*text).clear();
+    }
+    for (std::string FormState::*text : kResultTexts) {
+        (state.*text).clear();
     }
 }
 

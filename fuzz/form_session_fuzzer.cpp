@@ -107,15 +107,9 @@ void CheckSelectionInvariants(const FormState& s) {
     Require(IsGroupShown(s, ControlGroup::Selection), "selection hidden in component mode");
 }
 
-std::vector<const std::string*> Results(const FormState& s) {
-    return {&s.Label14, &s.Label17, &s.Label20, &s.Label21,
-            &s.Label37, &s.Label34, &s.Label31, &s.Label30};
-}
-
 void CheckResultFormats(const FormState& s) {
-    const auto results = Results(s);
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        const std::string& text = *results[i];
+    for (std::size_t i = 0; i < kResultTexts.size(); ++i) {
+        const std::string& text = s.*kResultTexts[i];
         const bool phase = i == 3 || i == 7;
         Require(text.empty() ||
                     (phase ? IsPhaseText(text, s.decimalMark) : IsResultText(text, s.decimalMark)),
@@ -135,26 +129,22 @@ void CheckCalculation(const FormState& before, const FormState& after,
                     "a written reactance is not in its format");
         }
     }
+    // Beyond the reactances, a calculation may change the results only, and only all of them.
     FormState unchanged = after;
     unchanged.Text8 = before.Text8;
     unchanged.Text9 = before.Text9;
     unchanged.X1 = before.X1;
     unchanged.X2 = before.X2;
-    if (!shown.empty()) {
-        // A stopped calculation leaves the results and everything typed as they were.
-        Require(unchanged == before, "a stopped calculation changed the form");
-        return;
+    for (std::string FormState::*result : kResultTexts) {
+        if (shown.empty()) {
+            Require(!(after.*result).empty(), "a finished calculation left a result empty");
+        } else {
+            // A stopped calculation leaves the results as they were.
+            Require(after.*result == before.*result, "a stopped calculation changed a result");
+        }
+        unchanged.*result = before.*result;
     }
-    for (const std::string* result : Results(after)) {
-        Require(!result->empty(), "a finished calculation left a result empty");
-    }
-    FormState same = unchanged;
-    for (std::string FormState::*r :
-         {&FormState::Label14, &FormState::Label17, &FormState::Label20, &FormState::Label21,
-          &FormState::Label37, &FormState::Label34, &FormState::Label31, &FormState::Label30}) {
-        same.*r = before.*r;
-    }
-    Require(same == before, "a calculation changed what it must not");
+    Require(unchanged == before, "a calculation changed what it must not");
 }
 
 void Step(FormState& state, ByteReader& in) {
@@ -191,8 +181,8 @@ void Step(FormState& state, ByteReader& in) {
         }
         case 5: {
             Reset(state);
-            for (const std::string* result : Results(state)) {
-                Require(result->empty(), "Azzera left a result");
+            for (std::string FormState::*result : kResultTexts) {
+                Require((state.*result).empty(), "Azzera left a result");
             }
             break;
         }

@@ -38,9 +38,8 @@ FormState PreparedForm(EntryMode mode, Element z1, Element z2, const TypedTexts&
         SelectEntryMode(state, mode);  // keeps the element choice
     }
     Type(state, texts);
-    for (std::string* result : {&state.Label14, &state.Label17, &state.Label20, &state.Label21,
-                                &state.Label37, &state.Label34, &state.Label31, &state.Label30}) {
-        *result = "earlier";
+    for (std::string FormState::*result : kResultTexts) {
+        state.*result = "earlier";
     }
     return state;
 }
@@ -199,7 +198,11 @@ INSTANTIATE_TEST_SUITE_P(DirectReactances, CalculateMessageTest,
 using ResultTexts = std::array<std::string, 8>;
 
 ResultTexts Results(const FormState& s) {
-    return {s.Label14, s.Label17, s.Label20, s.Label21, s.Label37, s.Label34, s.Label31, s.Label30};
+    ResultTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = s.*kResultTexts[i];
+    }
+    return texts;
 }
 
 const ResultTexts kTwoCoilsResults = {"666.67E-02", "418.88E-02", "787.34E-02", "32.1",

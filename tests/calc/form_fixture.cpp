@@ -5,14 +5,12 @@ namespace morvane {
 void PrintTo(const FormState& s, std::ostream* os) {
     *os << "{mode " << (s.entryMode == EntryMode::ComponentValues ? "components" : "reactances")
         << ", checks " << s.Check1 << s.Check2 << s.Check3 << s.Check4 << ", texts";
-    for (const std::string* text : {&s.Text1, &s.Text2, &s.Text3, &s.Text4, &s.Text5, &s.Text6,
-                                    &s.Text7, &s.Text8, &s.Text9}) {
-        *os << " \"" << *text << '"';
+    for (std::string FormState::*text : kEntryTexts) {
+        *os << " \"" << s.*text << '"';
     }
     *os << ", results";
-    for (const std::string* text : {&s.Label14, &s.Label17, &s.Label20, &s.Label21, &s.Label37,
-                                    &s.Label34, &s.Label31, &s.Label30}) {
-        *os << " \"" << *text << '"';
+    for (std::string FormState::*text : kResultTexts) {
+        *os << " \"" << s.*text << '"';
     }
     *os << ", X1 " << s.X1 << ", X2 " << s.X2 << '}';
 }
