@@ -124,7 +124,20 @@ bool AllFinite(const CombinationResult& r) {
     return true;
 }
 
+// Z1 + Z2 is exactly zero, as the combination forms its divisor (the resistances in double,
+// the reactances in single precision), while Z1 itself is not: the two are in resonance and
+// the parallel is an open circuit. The combination's guard would show it as a short, so the
+// calculation stops instead. Two shorts are no resonance: their parallel is a short.
+bool InResonance(double R1, float X1, double R2, float X2) {
+    const float reactanceSum = X1 + X2;
+    return R1 + R2 == 0.0 && reactanceSum == 0.0F && (R1 != 0.0 || X1 != 0.0F);
+}
+
 void ShowCombination(FormState& state, double R1, double R2, const CheckedBoxes& boxes) {
+    if (InResonance(R1, state.X1, R2, state.X2)) {
+        boxes.Stop(messages::kResonance);
+        return;
+    }
     const CombinationResult r = CombineImpedances(R1, state.X1, R2, state.X2);
     if (!AllFinite(r)) {
         boxes.Stop(messages::kResultOutOfRange);

@@ -14,6 +14,8 @@ inline constexpr std::string_view kZeroC1 = "C1 non può essere zero!";
 inline constexpr std::string_view kZeroC2 = "C2 non può essere zero!";
 inline constexpr std::string_view kZeroFrequencyWithCapacitor =
     "La frequenza non può essere zero con un condensatore!";
+inline constexpr std::string_view kResonance =
+    "Z1 e Z2 sono in risonanza: il parallelo ha impedenza infinita, la serie impedenza nulla.";
 inline constexpr std::string_view kResultOutOfRange = "Risultato fuori dall'intervallo di calcolo.";
 
 // "Il valore di Q è fuori dall'intervallo di calcolo." for the quantity Q as the window names it.

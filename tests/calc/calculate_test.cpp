@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "calc/entry_boxes.h"
-#include "calc/messages.h"
 #include "calc/selection.h"
 #include "case_name.h"
 #include "form_fixture.h"
@@ -20,7 +19,10 @@ using testing_support::Type;
 using testing_support::TypedTexts;
 using enum EntryBox;
 
-const std::string kTail(messages::kBadCharactersTail);
+// The tail of every bad-characters message, with its leading space.
+const std::string kTail =
+    " Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
+    "forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
 
 enum class Element { Inductor, Capacitor };
 
@@ -38,9 +40,7 @@ FormState PreparedForm(EntryMode mode, Element z1, Element z2, const TypedTexts&
         SelectEntryMode(state, mode);  // keeps the element choice
     }
     Type(state, texts);
-    for (std::string FormState::*result : kResultTexts) {
-        state.*result = "earlier";
-    }
+    testing_support::SetResults(state, {"e1", "e2", "e3", "e4", "e5", "e6", "e7", "e8"});
     return state;
 }
 
@@ -152,6 +152,10 @@ const MessageCase kComponentMessageCases[] = {
     {"CombinationBeyondRange", kComponents, kL, kL,
      {{Text5, "1"}, {Text1, "1e200"}, {Text3, "1"}, {Text2, "1"}, {Text4, "2"}},
      "Risultato fuori dall'intervallo di calcolo.", "628.32E-02", "125.66E-01"},
+    {"CoilAndNegativeCoilInResonance", kComponents, kL, kL,
+     {{Text5, "1"}, {Text1, "0"}, {Text3, "0"}, {Text2, "1"}, {Text4, "-1"}},
+     "Z1 e Z2 sono in risonanza: il parallelo ha impedenza infinita, la serie impedenza nulla.",
+     "628.32E-02", "-628.32E-02"},
     // clang-format on
 };
 
@@ -188,6 +192,14 @@ const MessageCase kReactanceMessageCases[] = {
     {"CombinationBeyondRange", kReactances, kL, kL,
      {{Text1, "1e300"}, {Text3, "1"}, {Text8, "1"}, {Text9, "1"}},
      "Risultato fuori dall'intervallo di calcolo.", "1", "1"},
+    {"CoilAndCapacitorInResonance", kReactances, kL, kL,
+     {{Text1, "0"}, {Text3, "0"}, {Text8, "100"}, {Text9, "-100"}},
+     "Z1 e Z2 sono in risonanza: il parallelo ha impedenza infinita, la serie impedenza nulla.",
+     "100", "-100"},
+    {"OppositeImpedancesInResonance", kReactances, kL, kL,
+     {{Text1, "5"}, {Text3, "-5"}, {Text8, "3"}, {Text9, "-3"}},
+     "Z1 e Z2 sono in risonanza: il parallelo ha impedenza infinita, la serie impedenza nulla.",
+     "3", "-3"},
     // clang-format on
 };
 
@@ -195,15 +207,8 @@ INSTANTIATE_TEST_SUITE_P(DirectReactances, CalculateMessageTest,
                          testing::ValuesIn(kReactanceMessageCases),
                          testing_support::CaseName<MessageCase>);
 
-using ResultTexts = std::array<std::string, 8>;
-
-ResultTexts Results(const FormState& s) {
-    ResultTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        texts[i] = s.*kResultTexts[i];
-    }
-    return texts;
-}
+using testing_support::Results;
+using testing_support::ResultTexts;
 
 const ResultTexts kTwoCoilsResults = {"666.67E-02", "418.88E-02", "787.34E-02", "32.1",
                                       "300.00E-01", "188.50E-01", "354.30E-01", "32.1"};
@@ -270,6 +275,16 @@ TEST(Calculate, DirectModeLooksOnlyAtItsFourBoxes) {
                                            "200.00E+00", "000.00E+00", "200.00E+00", "00.0"}));
     EXPECT_EQ(state.Text8, before.Text8);
     EXPECT_EQ(state.Text5, before.Text5);
+}
+
+TEST(Calculate, TwoShortsAreNoResonance) {
+    FormState state =
+        PreparedForm(kReactances, kL, kL, {{Text1, "0"}, {Text3, "-0"}, {Text8, "0"}, {Text9, "0"}});
+    MessageRecorder recorder;
+    Calculate(state, recorder.Callback());
+    EXPECT_TRUE(recorder.Shown().empty());
+    EXPECT_EQ(Results(state), (ResultTexts{"000.00E+00", "000.00E+00", "000.00E+00", "00.0",
+                                           "000.00E+00", "000.00E+00", "000.00E+00", "00.0"}));
 }
 
 TEST(Calculate, DirectModeRoundsReactancesToSinglePrecision) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -19,7 +20,18 @@ namespace testing_support {
 
 using TypedTexts = std::vector<std::pair<EntryBox, std::string>>;
 
+// The box's text, named by the window's box names (written out here, not taken from the
+// calculator's own box table).
+std::string& BoxText(FormState& state, EntryBox box);
+
 void Type(FormState& state, const TypedTexts& texts);
+
+// The eight results as the window lays them out: parallel Label14 (Rp), Label17 (Xp),
+// Label20 (Mp), Label21 (phase), then series Label37 (Rs), Label34 (Xs), Label31 (Ms),
+// Label30 (phase).
+using ResultTexts = std::array<std::string, 8>;
+ResultTexts Results(const FormState& state);
+void SetResults(FormState& state, const ResultTexts& texts);
 
 // Stands in for the window's message box: records each text it is asked to show.
 class MessageRecorder {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,38 +15,120 @@
 namespace morvane {
 namespace {
 
+using Names = std::vector<std::string>;
+
+// Every control of the window, by its window name.
+const Names kWindowControls = {
+    "Image1",  "Image2",  "Image3",  "Image4",  "Label1",  "Label2",  "Label3",  "Label4",
+    "Label5",  "Label6",  "Label7",  "Label8",  "Label9",  "Label10", "Label11", "Label12",
+    "Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19", "Label20",
+    "Label21", "Label22", "Label23", "Label24", "Label25", "Label26", "Label27", "Label28",
+    "Label29", "Label30", "Label31", "Label32", "Label33", "Label34", "Label35", "Label36",
+    "Label37", "Label38", "Label39", "Label40", "Label41", "Label42", "Label43", "Label44",
+    "Label45", "Label46", "Label47", "Label48", "Label49", "Label50", "Label51", "Text1",
+    "Text2",   "Text3",   "Text4",   "Text5",   "Text6",   "Text7",   "Text8",   "Text9",
+    "Check1",  "Check2",  "Check3",  "Check4",  "Option1", "Option2", "Command1", "Command2",
+    "Command3"};
+
+// The groups that are shown and hidden together.
+const Names kFrequency = {"Label4", "Text5", "Label9"};
+const Names kL1 = {"Label10", "Text2", "Label13"};
+const Names kC1 = {"Label5", "Text6", "Label40"};
+const Names kL2 = {"Label12", "Text4", "Label41"};
+const Names kC2 = {"Label7", "Text7", "Label43"};
+const Names kSelection = {"Label46", "Label2", "Label3", "Check1", "Check2",
+                          "Check3",  "Check4", "Image1", "Image2"};
+
+Names Joined(std::initializer_list<Names> groups) {
+    Names all;
+    for (const Names& g : groups) {
+        all.insert(all.end(), g.begin(), g.end());
+    }
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+Names HiddenControls(const FormState& s) {
+    Names hidden;
+    for (const std::string& name : kWindowControls) {
+        if (!IsControlShown(s, name)) {
+            hidden.push_back(name);
+        }
+    }
+    std::sort(hidden.begin(), hidden.end());
+    return hidden;
+}
+
 // What must hold in component mode after every handled click: one box of each pair checked,
-// and each element's group shown exactly when its box is checked.
+// and exactly the groups of the unchecked elements hidden.
 void ExpectComponentInvariants(const FormState& s) {
     ASSERT_NE(s.Check1, s.Check2);
     ASSERT_NE(s.Check3, s.Check4);
-    ASSERT_EQ(IsGroupShown(s, ControlGroup::L1), s.Check1);
-    ASSERT_EQ(IsGroupShown(s, ControlGroup::C1), s.Check2);
-    ASSERT_EQ(IsGroupShown(s, ControlGroup::L2), s.Check3);
-    ASSERT_EQ(IsGroupShown(s, ControlGroup::C2), s.Check4);
-    ASSERT_TRUE(IsGroupShown(s, ControlGroup::Frequency));
-    ASSERT_TRUE(IsGroupShown(s, ControlGroup::Selection));
-    // A group is never half shown.
-    for (ControlGroup g :
-         {ControlGroup::L1, ControlGroup::C1, ControlGroup::L2, ControlGroup::C2}) {
-        bool anyShown = false;
-        for (const SwitchableControl& c : kSwitchableControls) {
-            anyShown = anyShown || (c.group == g && s.visible.*c.shown);
-        }
-        ASSERT_EQ(anyShown, IsGroupShown(s, g));
-    }
+    ASSERT_EQ(HiddenControls(s), Joined({s.Check1 ? kC1 : kL1, s.Check3 ? kC2 : kL2}));
 }
 
 TEST(InitialForm, ShowsFrequencyInductorsAndSelection) {
     const FormState s;
     EXPECT_EQ(s.entryMode, EntryMode::ComponentValues);
-    ExpectComponentInvariants(s);
     EXPECT_TRUE(s.Check1);
+    EXPECT_FALSE(s.Check2);
     EXPECT_TRUE(s.Check3);
-    EXPECT_TRUE(IsControlShown(s, "Text1"));
-    EXPECT_FALSE(IsControlShown(s, "Text6"));
-    EXPECT_FALSE(IsControlShown(s, "Label40"));
+    EXPECT_FALSE(s.Check4);
+    EXPECT_EQ(HiddenControls(s), (Names{"Label40", "Label43", "Label5", "Label7", "Text6", "Text7"}));
 }
+
+const Names kHiddenInDirectMode = Joined({kFrequency, kL1, kC1, kL2, kC2, kSelection});
+
+struct VisibilityCase {
+    const char* name;
+    std::vector<ElementBox> clicks;  // element boxes the user clicks, in order
+    std::vector<EntryMode> modes;    // then the options selected, in order
+    Names hidden;                    // sorted
+};
+
+MORVANE_PRINTS_AS_NAME(VisibilityCase)
+
+class VisibilityTest : public testing::TestWithParam<VisibilityCase> {};
+
+TEST_P(VisibilityTest, ShowsExactlyTheControlsOfTheState) {
+    const VisibilityCase& row = GetParam();
+    FormState s;
+    for (ElementBox box : row.clicks) {
+        ToggleElementBox(s, box);
+    }
+    for (EntryMode mode : row.modes) {
+        SelectEntryMode(s, mode);
+    }
+    EXPECT_EQ(HiddenControls(s), row.hidden);
+}
+
+using enum ElementBox;
+constexpr EntryMode kDirect = EntryMode::DirectReactances;
+constexpr EntryMode kComponents = EntryMode::ComponentValues;
+
+const VisibilityCase kVisibilityCases[] = {
+    {"BothCoils", {}, {}, {"Label40", "Label43", "Label5", "Label7", "Text6", "Text7"}},
+    {"CapacitorForZ1", {Check1}, {}, {"Label10", "Label13", "Label43", "Label7", "Text2", "Text7"}},
+    {"CapacitorForZ2", {Check3}, {}, {"Label12", "Label40", "Label41", "Label5", "Text4", "Text6"}},
+    {"BothCapacitors",
+     {Check1, Check3},
+     {},
+     {"Label10", "Label12", "Label13", "Label41", "Text2", "Text4"}},
+    {"BackToCoilOfZ1", {Check1, Check2}, {}, {"Label40", "Label43", "Label5", "Label7", "Text6", "Text7"}},
+    {"DirectMode",
+     {Check1},
+     {kDirect},
+     {"Check1", "Check2", "Check3", "Check4", "Image1", "Image2", "Label10", "Label12",
+      "Label13", "Label2", "Label3", "Label4", "Label40", "Label41", "Label43", "Label46",
+      "Label5", "Label7", "Label9", "Text2", "Text4", "Text5", "Text6", "Text7"}},
+    {"BackToComponentsFromBothCapacitors",
+     {Check1, Check3},
+     {kDirect, kComponents},
+     {"Label40", "Label43", "Label5", "Label7", "Text6", "Text7"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(States, VisibilityTest, testing::ValuesIn(kVisibilityCases),
+                         testing_support::CaseName<VisibilityCase>);
 
 struct PairCase {
     const char* name;
@@ -63,14 +147,14 @@ class ElementPairTest : public testing::TestWithParam<PairCase> {
         ElementBox capacitorBox;
         bool FormState::*inductor;
         bool FormState::*capacitor;
-        ControlGroup inductorGroup;
-        ControlGroup capacitorGroup;
+        const Names* inductorGroup;
+        const Names* capacitorGroup;
     };
-    static constexpr std::array<Pair, 2> kPairs = {{
-        {ElementBox::Check1, ElementBox::Check2, &FormState::Check1, &FormState::Check2,
-         ControlGroup::L1, ControlGroup::C1},
-        {ElementBox::Check3, ElementBox::Check4, &FormState::Check3, &FormState::Check4,
-         ControlGroup::L2, ControlGroup::C2},
+    static inline const std::array<Pair, 2> kPairs = {{
+        {ElementBox::Check1, ElementBox::Check2, &FormState::Check1, &FormState::Check2, &kL1,
+         &kC1},
+        {ElementBox::Check3, ElementBox::Check4, &FormState::Check3, &FormState::Check4, &kL2,
+         &kC2},
     }};
 };
 
@@ -86,14 +170,18 @@ TEST_P(ElementPairTest, ClickGivesOutcome) {
 
         EXPECT_EQ(s.*pair.capacitor, row.capacitorAfter);
         EXPECT_EQ(s.*pair.inductor, !row.capacitorAfter);
-        EXPECT_EQ(IsGroupShown(s, pair.capacitorGroup), row.capacitorAfter);
-        EXPECT_EQ(IsGroupShown(s, pair.inductorGroup), !row.capacitorAfter);
+        for (const std::string& name : *pair.capacitorGroup) {
+            EXPECT_EQ(IsControlShown(s, name), row.capacitorAfter) << name;
+        }
+        for (const std::string& name : *pair.inductorGroup) {
+            EXPECT_EQ(IsControlShown(s, name), !row.capacitorAfter) << name;
+        }
         ExpectComponentInvariants(s);
         // The other impedance is not touched.
         const Pair& other = kPairs[&pair == &kPairs[0] ? 1 : 0];
         EXPECT_EQ(s.*other.inductor, otherPairBefore.*other.inductor);
-        EXPECT_EQ(IsGroupShown(s, other.capacitorGroup),
-                  IsGroupShown(otherPairBefore, other.capacitorGroup));
+        EXPECT_EQ(IsControlShown(s, other.capacitorGroup->front()),
+                  IsControlShown(otherPairBefore, other.capacitorGroup->front()));
     }
 }
 
@@ -130,12 +218,7 @@ TEST(EntryMode, DirectModeHidesEveryGroupAndKeepsTexts) {
     SelectEntryMode(s, EntryMode::DirectReactances);
 
     EXPECT_EQ(s.entryMode, EntryMode::DirectReactances);
-    for (const SwitchableControl& c : kSwitchableControls) {
-        EXPECT_FALSE(s.visible.*c.shown) << c.name;
-    }
-    for (const char* name : {"Text1", "Text3", "Text8", "Text9", "Label45", "Label49"}) {
-        EXPECT_TRUE(IsControlShown(s, name)) << name;
-    }
+    EXPECT_EQ(HiddenControls(s), kHiddenInDirectMode);
     FormState expected = before;
     expected.entryMode = EntryMode::DirectReactances;
     expected.visible = s.visible;
@@ -186,9 +269,7 @@ TEST(ElementBoxHandlers, InvariantsHoldAfterLongRandomSequenceOfClicks) {
         if (s.entryMode == EntryMode::ComponentValues) {
             ExpectComponentInvariants(s);
         } else {
-            for (const SwitchableControl& c : kSwitchableControls) {
-                ASSERT_FALSE(s.visible.*c.shown) << c.name << " at step " << step;
-            }
+            ASSERT_EQ(HiddenControls(s), kHiddenInDirectMode) << "at step " << step;
         }
         if (testing::Test::HasFatalFailure()) {
             FAIL() << "at step " << step;
