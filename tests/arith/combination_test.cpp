@@ -98,10 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Impedances, CombineImpedancesTest, testing::ValuesIn(kC
 TEST(CombineImpedances, ZeroRealPartIsShownAsZeroWhileItsPhaseUsesTheGuard) {
     const CombinationResult r = CombineImpedances(0, 1E-13F, 0, 0);
     EXPECT_EQ(r.Rs, 0.0);
-    // atan(1e-13 / 1e-12) in degrees, not 90 as a division by a true zero would give.
-    EXPECT_NEAR(r.Ps, std::atan(static_cast<double>(1E-13F) / GUARD_VALUE) * (180 / PI_VALUE),
-                1e-12);
-    EXPECT_LT(r.Ps, 6.0);
+    // atan(1e-13 / 1e-12) = atan(0.1) in degrees, about 5.7106, not the 90 that a division by
+    // a true zero would give.
+    EXPECT_NEAR(r.Ps, 5.7105930379506, 1e-9);
 }
 
 TEST(CombineImpedances, SeriesReactanceIsSinglePrecision) {

@@ -278,8 +278,8 @@ TEST(Calculate, DirectModeLooksOnlyAtItsFourBoxes) {
 }
 
 TEST(Calculate, TwoShortsAreNoResonance) {
-    FormState state =
-        PreparedForm(kReactances, kL, kL, {{Text1, "0"}, {Text3, "-0"}, {Text8, "0"}, {Text9, "0"}});
+    FormState state = PreparedForm(kReactances, kL, kL,
+                                   {{Text1, "0"}, {Text3, "-0"}, {Text8, "0"}, {Text9, "0"}});
     MessageRecorder recorder;
     Calculate(state, recorder.Callback());
     EXPECT_TRUE(recorder.Shown().empty());

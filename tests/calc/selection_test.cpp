@@ -19,14 +19,14 @@ using Names = std::vector<std::string>;
 
 // Every control of the window, by its window name.
 const Names kWindowControls = {
-    "Image1",  "Image2",  "Image3",  "Image4",  "Label1",  "Label2",  "Label3",  "Label4",
-    "Label5",  "Label6",  "Label7",  "Label8",  "Label9",  "Label10", "Label11", "Label12",
-    "Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19", "Label20",
-    "Label21", "Label22", "Label23", "Label24", "Label25", "Label26", "Label27", "Label28",
-    "Label29", "Label30", "Label31", "Label32", "Label33", "Label34", "Label35", "Label36",
-    "Label37", "Label38", "Label39", "Label40", "Label41", "Label42", "Label43", "Label44",
-    "Label45", "Label46", "Label47", "Label48", "Label49", "Label50", "Label51", "Text1",
-    "Text2",   "Text3",   "Text4",   "Text5",   "Text6",   "Text7",   "Text8",   "Text9",
+    "Image1",  "Image2",  "Image3",  "Image4",  "Label1",  "Label2",  "Label3",   "Label4",
+    "Label5",  "Label6",  "Label7",  "Label8",  "Label9",  "Label10", "Label11",  "Label12",
+    "Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19",  "Label20",
+    "Label21", "Label22", "Label23", "Label24", "Label25", "Label26", "Label27",  "Label28",
+    "Label29", "Label30", "Label31", "Label32", "Label33", "Label34", "Label35",  "Label36",
+    "Label37", "Label38", "Label39", "Label40", "Label41", "Label42", "Label43",  "Label44",
+    "Label45", "Label46", "Label47", "Label48", "Label49", "Label50", "Label51",  "Text1",
+    "Text2",   "Text3",   "Text4",   "Text5",   "Text6",   "Text7",   "Text8",    "Text9",
     "Check1",  "Check2",  "Check3",  "Check4",  "Option1", "Option2", "Command1", "Command2",
     "Command3"};
 
@@ -74,7 +74,8 @@ TEST(InitialForm, ShowsFrequencyInductorsAndSelection) {
     EXPECT_FALSE(s.Check2);
     EXPECT_TRUE(s.Check3);
     EXPECT_FALSE(s.Check4);
-    EXPECT_EQ(HiddenControls(s), (Names{"Label40", "Label43", "Label5", "Label7", "Text6", "Text7"}));
+    EXPECT_EQ(HiddenControls(s),
+              (Names{"Label40", "Label43", "Label5", "Label7", "Text6", "Text7"}));
 }
 
 const Names kHiddenInDirectMode = Joined({kFrequency, kL1, kC1, kL2, kC2, kSelection});
@@ -114,13 +115,15 @@ const VisibilityCase kVisibilityCases[] = {
      {Check1, Check3},
      {},
      {"Label10", "Label12", "Label13", "Label41", "Text2", "Text4"}},
-    {"BackToCoilOfZ1", {Check1, Check2}, {}, {"Label40", "Label43", "Label5", "Label7", "Text6", "Text7"}},
-    {"DirectMode",
-     {Check1},
-     {kDirect},
-     {"Check1", "Check2", "Check3", "Check4", "Image1", "Image2", "Label10", "Label12",
-      "Label13", "Label2", "Label3", "Label4", "Label40", "Label41", "Label43", "Label46",
-      "Label5", "Label7", "Label9", "Text2", "Text4", "Text5", "Text6", "Text7"}},
+    {"BackToCoilOfZ1",
+     {Check1, Check2},
+     {},
+     {"Label40", "Label43", "Label5", "Label7", "Text6", "Text7"}},
+    {"DirectMode", {Check1}, {kDirect}, {"Check1",  "Check2",  "Check3",  "Check4",  "Image1",
+                                         "Image2",  "Label10", "Label12", "Label13", "Label2",
+                                         "Label3",  "Label4",  "Label40", "Label41", "Label43",
+                                         "Label46", "Label5",  "Label7",  "Label9",  "Text2",
+                                         "Text4",   "Text5",   "Text6",   "Text7"}},
     {"BackToComponentsFromBothCapacitors",
      {Check1, Check3},
      {kDirect, kComponents},

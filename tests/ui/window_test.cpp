@@ -94,25 +94,46 @@ class WindowTest : public QObject {
     }
 
     void focusOrder_data() {
-        QTest::addColumn<bool>("directMode");
+        QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("at start") << false
+        const QStringList checks = {"Check1", "Check2", "Check3", "Check4"};
+        const QStringList tail = {"Text8", "Text9", "Option2", "Command3"};
+        QTest::newRow("at start") << QStringList{}
                                   << QStringList{"Command3", "Command2", "Command1", "Text4",
-                                                 "Text3",    "Text2",    "Text1",    "Text5",
-                                                 "Check1",   "Check2",   "Check3",   "Check4",
-                                                 "Text8",    "Text9",    "Option2",  "Command3"};
+                                                 "Text3",    "Text2",    "Text1",    "Text5"} +
+                                         checks + tail;
+        QTest::newRow("capacitor for Z1")
+            << QStringList{"Check1"}
+            << QStringList{"Command3", "Command2", "Command1", "Text4",
+                           "Text3",    "Text1",    "Text5",    "Text6"} +
+                   checks + tail;
+        QTest::newRow("capacitor for Z2")
+            << QStringList{"Check3"}
+            << QStringList{"Command3", "Command2", "Command1", "Text3",
+                           "Text2",    "Text1",    "Text5",    "Text7"} +
+                   checks + tail;
+        QTest::newRow("both capacitors")
+            << QStringList{"Check1", "Check3"}
+            << QStringList{"Command3", "Command2", "Command1", "Text3",
+                           "Text1",    "Text5",    "Text6",    "Text7"} +
+                   checks + tail;
         QTest::newRow("direct mode")
-            << true << QStringList{"Option1", "Command3", "Command2", "Command1", "Text3",
-                                   "Text1",   "Text8",    "Text9",    "Option1"};
+            << QStringList{"Option1"}
+            << QStringList{"Option1", "Command3", "Command2", "Command1", "Text3",
+                           "Text1",   "Text8",    "Text9",    "Option1"};
     }
 
     void focusOrder() {
-        QFETCH(bool, directMode);
+        QFETCH(QStringList, clicks);
         QFETCH(QStringList, order);
-        if (directMode) {
-            Click("Option1");
-            Control("Option1")->setFocus();
+        if (clicks.isEmpty()) {
+            // The first control of the order has the focus when the window opens.
+            QCOMPARE(QApplication::focusWidget()->objectName(), order.front());
         }
+        for (const QString& control : clicks) {
+            Click(qPrintable(control));
+        }
+        Control(order.front())->setFocus();
         QStringList visited;
         visited << QApplication::focusWidget()->objectName();
         while (visited.size() < order.size()) {
