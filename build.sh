@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvane project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 machine for Morvane and builds it, then:
 #   ./build.sh run           starts the calculator
 #   ./build.sh test          runs every test, in the regular build and under sanitizers
@@ -29,7 +31,7 @@ packages=(
     libgtest-dev
     fonts-liberation2
     locales-all
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
 )
 case "$action" in
 fuzz) packages+=(clang libclang-rt-14-dev) ;;

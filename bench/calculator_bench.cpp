@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the calculator's core beside the floor of what it must do anyway: std::to_chars
 // of the numbers it writes and std::from_chars of the texts it reads, measured in the same run.
 #include <benchmark/benchmark.h>

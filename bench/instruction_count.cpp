@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs one workload a given number of times, so that bench/instructions.sh can count its
 // instructions under callgrind: unlike wall-clock time, the count does not depend on what
 // else the machine is doing. Usage: morvane_instruction_count WORKLOAD TIMES

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvane project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instructions per run of each workload beside its floor, counted by callgrind: the difference
 # between 1000 runs and none, so that start-up is not counted.
 # Usage: bench/instructions.sh [BUILD_DIR]

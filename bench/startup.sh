@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvane project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time (from launching the program to its window's first paint) and resident memory
 # then, for the calculator and for bare Qt Widgets windows built by the same project (empty,
 # and with one line of text), on a virtual X display. Prints medians of several runs and the

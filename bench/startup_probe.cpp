@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a window as the calculator's main does and, once the window has been painted for the
 // first time, prints the wall-clock time in nanoseconds and the resident memory in KiB, then
 // ends. Built three times: with MORVANE_PROBE_CALCULATOR for the calculator's window, without

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvane project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes docs/screenshot.png from a real run of the window on a virtual X display.
 # Run after "./build.sh test"; needs Debian's xvfb and xauth.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Replays fuzzer inputs without libFuzzer: every file named, or found in a folder named, is
 // played once as a form session. Used by the test suite to replay the committed corpus.
 #include <cstdio>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the window icon as PNG files of the given sizes, for the desktop's icon theme.
 // Usage: morvane_icon_export OUTPUT_DIR NAME SIZE...  (writes OUTPUT_DIR/SIZExSIZE/NAME.png)
 #include <QDir>

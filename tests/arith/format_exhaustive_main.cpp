@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the result format for every finite single-precision value, all 2^32 bit patterns
 // spread over the machine's cores. Built with -DMORVANE_EXHAUSTIVE=ON; takes minutes.
 #include <cstdint>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvane project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a build folder, unpacks it into a temporary folder and
 # checks that every file the calculator installs is there and that the desktop files are valid.
 # Usage: check_package.sh BUILD_DIR
@@ -22,7 +24,10 @@ for file in \
     usr/share/metainfo/org.morvane.Morvane.metainfo.xml \
     usr/share/icons/hicolor/16x16/apps/org.morvane.Morvane.png \
     usr/share/icons/hicolor/32x32/apps/org.morvane.Morvane.png \
-    usr/share/icons/hicolor/scalable/apps/org.morvane.Morvane.svg; do
+    usr/share/icons/hicolor/scalable/apps/org.morvane.Morvane.svg \
+    usr/share/doc/morvane/copyright \
+    usr/share/doc/morvane/changelog.gz \
+    usr/share/man/man1/morvane.1.gz; do
     if [ ! -s "$work/root/$file" ]; then
         echo "missing from the package: /$file"
         status=1
@@ -45,6 +50,24 @@ exec_line=$(grep '^Exec=' "$work/root/usr/share/applications/org.morvane.Morvane
 desktop-file-validate "$work/root/usr/share/applications/org.morvane.Morvane.desktop" || status=1
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.morvane.Morvane.metainfo.xml" ||
     status=1
+
+# The program ships without its debugging information.
+if file "$work/root/usr/bin/morvane" | grep -q 'not stripped'; then
+    echo "/usr/bin/morvane is not stripped"
+    status=1
+fi
+
+# The copyright file names the licence in Debian's machine-readable form.
+grep -qx 'License: GPL-3+' "$work/root/usr/share/doc/morvane/copyright" ||
+    { echo "the copyright file does not name GPL-3+"; status=1; }
+
+# The manual page renders without a warning.
+man_warnings=$(MANWIDTH=80 man --warnings -l "$work/root/usr/share/man/man1/morvane.1.gz" 2>&1 >/dev/null)
+[ -z "$man_warnings" ] || { echo "man morvane: $man_warnings"; status=1; }
+
+# Debian's own checker: no error and no warning.
+lintian --fail-on error,warning "$deb" 2>"$work/lintian.err" ||
+    { cat "$work/lintian.err"; status=1; }
 
 [ $status -eq 0 ] && echo "package $(basename "$deb") holds every file; Depends: $depends"
 exit $status

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Makes the README's picture: the window with the two-coil example typed in and calculated,
 // key by key and click by click, saved as a PNG at the path given.
 #include <QApplication>

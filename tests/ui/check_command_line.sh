@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvane project
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The window's command line, run with no display at all: --help and --version answer and end,
+# a mistake is refused with status 2 before any window is opened.
+# Usage: check_command_line.sh PATH_TO_MORVANE
+set -uo pipefail
+program=$1
+status=0
+
+# One case a line: arguments | expected status | text that standard output must hold |
+# text that standard error must hold.
+while IFS='|' read -r args expected_status want_out want_err; do
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" $args 2>/tmp/morvane_cl_err.$$)
+    got=$?
+    err=$(cat /tmp/morvane_cl_err.$$)
+    if [ "$got" != "$expected_status" ] || [[ $out != *"$want_out"* ]] || [[ $err != *"$want_err"* ]]; then
+        echo "morvane $args: status $got (want $expected_status)"
+        echo "  stdout: $out"
+        echo "  stderr: $err"
+        status=1
+    fi
+done <<'CASES'
+--help|0|Uso: morvane [OPZIONE]...|
+-h|0|  -v, --version   mostra la versione ed esce|
+--version|0|morvane 1.0.0|
+-v|0|morvane 1.0.0|
+--colore|2||morvane: opzione sconosciuta: --colore
+-x|2||Prova «morvane --help» per l'elenco delle opzioni.
+risultati.txt|2||morvane: argomento inatteso: risultati.txt
+-platform|2||morvane: l'opzione -platform richiede un valore
+-platform offscreen --version|0|morvane 1.0.0|
+CASES
+rm -f /tmp/morvane_cl_err.$$
+[ $status -eq 0 ] && echo "every command line case gave its status and text"
+exit $status
