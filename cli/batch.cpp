@@ -1,0 +1,268 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/batch.h"
+
+#include <csv.h>
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <vector>
+
+#include "cli/csv_writer.h"
+#include "cli/quantities.h"
+
+namespace morvane::cli {
+
+namespace {
+
+constexpr std::size_t kChunkBytes = std::size_t{1} << 16;
+// No row of nine numbers comes near this; past it a row is refused rather than held.
+constexpr std::size_t kMostRecordBytes = std::size_t{1} << 16;
+constexpr std::size_t kFlushBytes = std::size_t{1} << 16;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// libcsv's parser between two rows (the parser's fields are public in csv.h; this is the
+// first of its states). Knowing it tells on which line a row begins.
+constexpr int kRowNotBegun = 0;
+
+// Fields keep every character: no trimming of spaces or tabs, as in the window's boxes.
+int NeverSpace(unsigned char /*c*/) {
+    return 0;
+}
+
+// Whole numbers written without the C locale.
+std::string Decimal(std::size_t value) {
+    char buffer[24];
+    return {buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr};
+}
+
+std::string Line(std::size_t line) {
+    return "Riga " + Decimal(line) + " non valida: ";
+}
+
+class BatchRun {
+  public:
+    explicit BatchRun(const WriteOutput& write) : write_(write) { InitParser(); }
+    ~BatchRun() { csv_free(&parser_); }
+    BatchRun(const BatchRun&) = delete;
+    BatchRun& operator=(const BatchRun&) = delete;
+
+    BatchSummary Run(const ReadInput& read) {
+        std::vector<char> buffer(kChunkBytes);
+        for (std::size_t n; !stopped_ && (n = read(buffer.data(), buffer.size())) > 0;) {
+            std::string_view chunk(buffer.data(), n);
+            SkipByteOrderMark(chunk);
+            FeedLines(chunk);
+        }
+        if (!byteOrderMarkDone_ && byteOrderMarkMatched_ > 0) {
+            FeedLines(kByteOrderMark.substr(0, byteOrderMarkMatched_));
+        }
+        Finish();
+        if (!out_.empty()) {
+            write_(out_);
+        }
+        return summary_;
+    }
+
+  private:
+    void InitParser() {
+        csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI);
+        csv_set_space_func(&parser_, NeverSpace);
+    }
+
+    // After a row that cannot be parsed on: a fresh parser, and the rest of its line skipped.
+    void ResetParser(bool lineEnded) {
+        csv_free(&parser_);
+        InitParser();
+        ClearRecord();
+        skippingToLineEnd_ = !lineEnded;
+    }
+
+    void ClearRecord() {
+        fields_.clear();
+        recordBytes_ = 0;
+        recordTooLong_ = false;
+    }
+
+    // The mark may arrive split over reads; bytes that only looked like its start are data.
+    void SkipByteOrderMark(std::string_view& chunk) {
+        while (!byteOrderMarkDone_ && !chunk.empty()) {
+            if (chunk.front() != kByteOrderMark[byteOrderMarkMatched_]) {
+                byteOrderMarkDone_ = true;
+                FeedLines(kByteOrderMark.substr(0, byteOrderMarkMatched_));
+                break;
+            }
+            chunk.remove_prefix(1);
+            byteOrderMarkDone_ = ++byteOrderMarkMatched_ == kByteOrderMark.size();
+        }
+    }
+
+    // Feeds the parser one line at a time, so that every row is known by the line it starts on.
+    void FeedLines(std::string_view bytes) {
+        while (!bytes.empty() && !stopped_) {
+            const std::size_t newline = bytes.find('\n');
+            const std::size_t length =
+                newline == std::string_view::npos ? bytes.size() : newline + 1;
+            FeedPiece(bytes.substr(0, length), newline != std::string_view::npos);
+            bytes.remove_prefix(length);
+        }
+    }
+
+    void FeedPiece(std::string_view piece, bool endsLine) {
+        if (skippingToLineEnd_) {
+            skippingToLineEnd_ = !endsLine;
+        } else {
+            if (parser_.pstate == kRowNotBegun) {
+                recordLine_ = line_;
+            }
+            const std::size_t used =
+                csv_parse(&parser_, piece.data(), piece.size(), OnField, OnRecordEnd, this);
+            if (used != piece.size()) {
+                // Strict parsing stops at a quote inside an unquoted field, or after a closing one.
+                Refuse("virgolette fuori posto.");
+                ResetParser(endsLine);
+            } else if (parser_.entry_pos > kMostRecordBytes) {
+                Refuse("riga troppo lunga.");
+                ResetParser(endsLine);
+            }
+        }
+        if (endsLine) {
+            ++line_;
+        }
+    }
+
+    void Finish() {
+        if (stopped_) {
+            return;
+        }
+        if (csv_fini(&parser_, OnField, OnRecordEnd, this) != 0) {
+            Refuse("virgolette non chiuse.");
+        }
+        if (!haveHeader_ && !stopped_) {
+            Stop("L'ingresso CSV non ha l'intestazione con i nomi delle grandezze.");
+        }
+    }
+
+    static void OnField(void* field, std::size_t length, void* self) {
+        auto& run = *static_cast<BatchRun*>(self);
+        run.recordBytes_ += length + 1;
+        if (run.recordBytes_ > kMostRecordBytes) {
+            run.recordTooLong_ = true;
+            return;
+        }
+        run.fields_.emplace_back(static_cast<const char*>(field), length);
+    }
+
+    static void OnRecordEnd(int /*terminator*/, void* self) {
+        auto& run = *static_cast<BatchRun*>(self);
+        if (run.stopped_) {
+            return;
+        }
+        if (!run.haveHeader_) {
+            run.Header();
+        } else if (run.recordTooLong_) {
+            run.Refuse("riga troppo lunga.");
+        } else {
+            run.Row();
+        }
+        run.ClearRecord();
+    }
+
+    void Header() {
+        if (recordTooLong_) {
+            Stop("L'intestazione CSV è troppo lunga.");
+            return;
+        }
+        for (const std::string& name : fields_) {
+            const std::optional<Quantity> quantity = QuantityNamed(name);
+            if (!quantity) {
+                Stop("Intestazione CSV non valida: «" + name +
+                     "» non è una grandezza; i nomi sono f, R1, L1, C1, R2, L2, C2, X1, X2.");
+                return;
+            }
+            if (std::find(columns_.begin(), columns_.end(), *quantity) != columns_.end()) {
+                Stop("Intestazione CSV non valida: «" + name + "» compare due volte.");
+                return;
+            }
+            columns_.push_back(*quantity);
+        }
+        haveHeader_ = true;
+        out_ += kCsvHeader;
+    }
+
+    void Row() {
+        if (fields_.size() != columns_.size()) {
+            Refuse(Decimal(fields_.size()) + (fields_.size() == 1 ? " campo" : " campi") +
+                   " invece di " + Decimal(columns_.size()) + ".");
+            return;
+        }
+        GivenTexts given;
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            TextOf(given, columns_[i]) = std::move(fields_[i]);
+        }
+        CalculationOutcome outcome;
+        if (std::optional<std::string> problem = CombinationProblem(given)) {
+            outcome.form.Text8 = TextOf(given, Quantity::X1);
+            outcome.form.Text9 = TextOf(given, Quantity::X2);
+            outcome.message = std::move(problem);
+        } else {
+            // CSV always takes the decimal point, whatever the regional settings.
+            outcome = RunCalculation(given, ".");
+        }
+        ++summary_.rows;
+        summary_.refused += outcome.message ? 1 : 0;
+        AppendCsvRow(out_, given, outcome);
+        FlushIfFull();
+    }
+
+    // A row that cannot be read as a calculation gets one row with its message.
+    void Refuse(std::string_view why) {
+        if (!haveHeader_) {
+            Stop("Intestazione CSV non valida: " + std::string(why));
+            return;
+        }
+        ++summary_.rows;
+        ++summary_.refused;
+        AppendCsvMessageRow(out_, Line(recordLine_) + std::string(why));
+        FlushIfFull();
+    }
+
+    void Stop(std::string problem) {
+        summary_.problem = std::move(problem);
+        stopped_ = true;
+    }
+
+    void FlushIfFull() {
+        if (out_.size() >= kFlushBytes) {
+            write_(out_);
+            out_.clear();
+        }
+    }
+
+    const WriteOutput& write_;
+    csv_parser parser_{};
+    std::vector<std::string> fields_;
+    std::size_t recordBytes_ = 0;
+    bool recordTooLong_ = false;
+    std::vector<Quantity> columns_;
+    bool haveHeader_ = false;
+    bool stopped_ = false;
+    bool skippingToLineEnd_ = false;
+    std::size_t line_ = 1;        // the line the next byte stands on
+    std::size_t recordLine_ = 1;  // the line the current row began on
+    std::size_t byteOrderMarkMatched_ = 0;
+    bool byteOrderMarkDone_ = false;
+    std::string out_;
+    BatchSummary summary_;
+};
+
+}  // namespace
+
+BatchSummary RunBatch(const ReadInput& read, const WriteOutput& write) {
+    BatchRun run(write);
+    return run.Run(read);
+}
+
+}  // namespace morvane::cli

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "calc/form_state.h"
+
+namespace morvane::cli {
+
+// One calculation as a short Italian table: the two reactances, then the parallel and the
+// series results with their units.
+std::string ResultTable(const FormState& form);
+
+// A sweep as one line per point, under a header naming the columns.
+std::string SweepTableHeader(std::string_view quantity);
+std::string SweepTableLine(std::string_view pointText, const FormState& form);
+
+}  // namespace morvane::cli
