@@ -104,7 +104,11 @@ double SweepValue(const Sweep& sweep, std::size_t index) {
         // Weighted this way, the ends cannot overflow their difference.
         return (1.0 - t) * sweep.start + t * sweep.end;
     }
-    // Even ratio, through logarithms, so that a wide range cannot overflow END / START.
+    // Even ratio; through logarithms when END / START itself would overflow or underflow.
+    const double ratio = sweep.end / sweep.start;
+    if (std::isnormal(ratio)) {
+        return sweep.start * std::pow(ratio, t);
+    }
     const double magnitude =
         std::exp((1.0 - t) * std::log(std::fabs(sweep.start)) + t * std::log(std::fabs(sweep.end)));
     return std::signbit(sweep.start) ? -magnitude : magnitude;

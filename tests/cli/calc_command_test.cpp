@@ -1,0 +1,361 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// morvane-calc as a script meets it: arguments and standard input in, standard output,
+// standard error and exit status out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "case_name.h"
+#include "run_program.h"
+
+namespace morvane {
+namespace {
+
+struct Invocation {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::vector<std::string> environment;
+    std::string out;
+    std::string err;
+    int status;
+};
+
+MORVANE_PRINTS_AS_NAME(Invocation)
+
+class CalcCommandTest : public testing::TestWithParam<Invocation> {};
+
+TEST_P(CalcCommandTest, GivesItsOutputAndStatus) {
+    const Invocation& row = GetParam();
+    const testing_support::ProgramRun run =
+        testing_support::RunProgram(MORVANE_CALC_PATH, row.arguments, row.input, row.environment);
+    EXPECT_EQ(run.out, row.out);
+    EXPECT_EQ(run.err, row.err);
+    EXPECT_EQ(run.status, row.status);
+}
+
+const std::string H = "f,R1,L1,C1,R2,L2,C2,X1,X2,Rp,Xp,Mp,Pp,Rs,Xs,Ms,Ps,messaggio\r\n";
+const std::string kTail =
+    " Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
+    "forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
+const std::string kTryHelp = "Prova «morvane-calc --help» per l'uso.\n";
+const std::string kResonance =
+    "Z1 e Z2 sono in risonanza: il parallelo ha impedenza infinita, la serie impedenza nulla.";
+const std::vector<std::string> kTwoCoils = {"f=1", "R1=10", "L1=1", "R2=20", "L2=2"};
+const std::vector<std::string> kItalian = {"LC_ALL=it_IT.UTF-8"};
+
+const std::string kTwoCoilsTable =
+    "Reattanze\n"
+    "  X1                  628.32E-02  ohm\n"
+    "  X2                  125.66E-01  ohm\n"
+    "Parallelo\n"
+    "  parte reale         666.67E-02  ohm\n"
+    "  parte immaginaria   418.88E-02  ohm\n"
+    "  modulo              787.34E-02  ohm\n"
+    "  fase                32.1        gradi\n"
+    "Serie\n"
+    "  parte reale         300.00E-01  ohm\n"
+    "  parte immaginaria   188.50E-01  ohm\n"
+    "  modulo              354.30E-01  ohm\n"
+    "  fase                32.1        gradi\n";
+
+const std::string kTwoCoilsRow =
+    "1,10,1,,20,2,,628.32E-02,125.66E-01,666.67E-02,418.88E-02,787.34E-02,32.1,300.00E-01,"
+    "188.50E-01,354.30E-01,32.1,\r\n";
+const std::string kDirectRow =
+    ",100,,,100,,,50,-50,625.00E-01,000.00E+00,625.00E-01,00.0,200.00E+00,000.00E+00,"
+    "200.00E+00,00.0,\r\n";
+
+std::string Misuse(const std::string& why) {
+    return "morvane-calc: " + why + "\n" + kTryHelp;
+}
+
+const Invocation kCalculations[] = {
+    {"TwoCoilsTable", kTwoCoils, "", {}, kTwoCoilsTable, "", 0},
+    {"TableTakesTheRegionalDecimalMark", kTwoCoils, "", kItalian,
+     "Reattanze\n"
+     "  X1                  628,32E-02  ohm\n"
+     "  X2                  125,66E-01  ohm\n"
+     "Parallelo\n"
+     "  parte reale         666,67E-02  ohm\n"
+     "  parte immaginaria   418,88E-02  ohm\n"
+     "  modulo              787,34E-02  ohm\n"
+     "  fase                32,1        gradi\n"
+     "Serie\n"
+     "  parte reale         300,00E-01  ohm\n"
+     "  parte immaginaria   188,50E-01  ohm\n"
+     "  modulo              354,30E-01  ohm\n"
+     "  fase                32,1        gradi\n",
+     "", 0},
+    {"CapacitorForZ1Csv",
+     {"--csv", "f=1", "R1=0", "C1=100", "R2=20", "L2=2"},
+     "",
+     {},
+     H + "1,0,,100,20,2,,-159.15E+01,125.66E-01,203.16E-01,124.09E-01,238.06E-01,31.4,"
+         "200.00E-01,-157.90E+01,157.91E+01,-89.3,\r\n",
+     "",
+     0},
+    {"DirectModeCsv",
+     {"--csv", "R1=100", "X1=50", "R2=100", "X2=-50"},
+     "",
+     {},
+     H + kDirectRow,
+     "",
+     0},
+    {"CsvKeepsThePointUnderItalianSettings",
+     {"--csv", "R1=100", "X1=50", "R2=100", "X2=-50"},
+     "",
+     kItalian,
+     H + kDirectRow,
+     "",
+     0},
+    {"StoppedCalculationSaysWhyOnStandardError",
+     {"f=1", "R1=10", "L1=1", "R2=20"},
+     "",
+     {},
+     "",
+     "Hai dimenticato di scrivere la induttanza di Z2 in uH\n",
+     1},
+    {"ResonanceStopsTheCalculation",
+     {"R1=0", "X1=100", "R2=0", "X2=-100"},
+     "",
+     {},
+     "",
+     kResonance + "\n",
+     1},
+    {"StoppedCsvRowQuotesItsMessage",
+     {"--csv", "f=1", "R1=10", "L1=1", "R2=20", "L2=2x"},
+     "",
+     {},
+     H + "1,10,1,,20,2x,,628.32E-02,,,,,,,,,,\"Errore di inserimento dati la induttanza di Z2." +
+         kTail + "\"\r\n",
+     "",
+     1},
+    {"ZeroCapacitance",
+     {"f=1", "R1=1", "C1=0", "R2=1", "L2=1"},
+     "",
+     {},
+     "",
+     "C1 non può essere zero!\n",
+     1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Calculations, CalcCommandTest, testing::ValuesIn(kCalculations),
+                         testing_support::CaseName<Invocation>);
+
+const Invocation kMisuses[] = {
+    {"UnknownQuantity",
+     {"Z1=5"},
+     "",
+     {},
+     "",
+     Misuse("grandezza sconosciuta «Z1»; i nomi sono f, R1, L1, C1, R2, L2, C2, X1, X2."),
+     2},
+    {"NotNameEqualsText",
+     {"f1"},
+     "",
+     {},
+     "",
+     Misuse("«f1» non è della forma NOME=VALORE, per esempio f=1."),
+     2},
+    {"GivenTwice", {"f=1", "f=2"}, "", {}, "", Misuse("la grandezza f è data due volte."), 2},
+    {"UnknownOption", {"--colore", "f=1"}, "", {}, "", Misuse("opzione sconosciuta: --colore"), 2},
+    {"ModesMixed",
+     {"f=1", "R1=1", "X1=2"},
+     "",
+     {},
+     "",
+     Misuse("Le reattanze X1 e X2 si danno da sole, senza f, L1, C1, L2 o C2: scegli se inserire "
+            "le reattanze o i valori dei componenti."),
+     2},
+    {"CoilAndCapacitorForZ2",
+     {"f=1", "L2=1", "C2=1"},
+     "",
+     {},
+     "",
+     Misuse("Per Z2 dai L2 oppure C2, non entrambi."),
+     2},
+    {"TwoRanges",
+     {"f=1:2:3", "R1=1:2:3"},
+     "",
+     {},
+     "",
+     Misuse("un solo intervallo alla volta: f e R1 sono intervalli."),
+     2},
+    {"RangeMalformed",
+     {"f=1:2"},
+     "",
+     {},
+     "",
+     Misuse("Intervallo non valido per f («1:2»): si scrive INIZIO:FINE:PUNTI oppure "
+            "INIZIO:FINE:PUNTI:log."),
+     2},
+    {"RangeEndNotANumber",
+     {"f=1:2e:3"},
+     "",
+     {},
+     "",
+     Misuse("Intervallo non valido per f («1:2e:3»): INIZIO e FINE sono numeri con il punto come "
+            "separatore decimale, anche in forma esponenziale."),
+     2},
+    {"RangeOfOnePoint",
+     {"f=1:2:1"},
+     "",
+     {},
+     "",
+     Misuse("Intervallo non valido per f («1:2:1»): servono almeno 2 punti."),
+     2},
+    {"RangeOfTooManyPoints",
+     {"f=1:2:10000001"},
+     "",
+     {},
+     "",
+     Misuse("Intervallo non valido per f («1:2:10000001»): al massimo 10000000 punti."),
+     2},
+    {"LogarithmicRangeFromZero",
+     {"f=0:1:3:log"},
+     "",
+     {},
+     "",
+     Misuse("Intervallo non valido per f («0:1:3:log»): in scala logaritmica INIZIO e FINE sono "
+            "diversi da zero e dello stesso segno."),
+     2},
+    {"NoQuantities",
+     {},
+     "",
+     {},
+     "",
+     Misuse("mancano le grandezze, per esempio: morvane-calc f=1 R1=10 L1=1 R2=20 L2=2"),
+     2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Misuses, CalcCommandTest, testing::ValuesIn(kMisuses),
+                         testing_support::CaseName<Invocation>);
+
+const Invocation kSweeps[] = {
+    {"EvenSteps",
+     {"--csv", "f=1:2:3", "R1=50", "L1=1", "R2=0", "C2=100"},
+     "",
+     {},
+     H + "1,50,1,,0,,100,628.32E-02,-159.15E+01,503.47E-01,472.01E-02,505.68E-01,05.4,"
+         "500.00E-01,-158.53E+01,158.61E+01,-88.2,\r\n"
+         "1.5,50,1,,0,,100,942.48E-02,-106.10E+01,507.85E-01,709.46E-02,512.79E-01,08.0,"
+         "500.00E-01,-105.16E+01,105.28E+01,-87.3,\r\n"
+         "2,50,1,,0,,100,125.66E-01,-795.77E+00,514.08E-01,948.61E-02,522.76E-01,10.5,"
+         "500.00E-01,-783.21E+00,784.80E+00,-86.3,\r\n",
+     "",
+     0},
+    {"EvenRatio",
+     {"--csv", "f=1:100:3:log", "R1=10", "L1=1", "R2=20", "L2=2"},
+     "",
+     {},
+     H + kTwoCoilsRow +
+         "10,10,1,,20,2,,628.32E-01,125.66E+00,666.67E-02,418.88E-01,424.15E-01,81.0,"
+         "300.00E-01,188.50E+00,190.87E+00,81.0,\r\n"
+         "100,10,1,,20,2,,628.32E+00,125.66E+01,666.67E-02,418.88E+00,418.93E+00,89.1,"
+         "300.00E-01,188.50E+01,188.52E+01,89.1,\r\n",
+     "",
+     0},
+    {"TableWithAStoppedPoint",
+     {"f=0:1:2", "R1=1", "L1=1", "R2=1", "C2=1"},
+     "",
+     {},
+     "f           X1          X2          Rp          Xp          Mp          Pp          Rs  "
+     "        Xs          Ms          Ps\n"
+     "1           628.32E-02  -159.15E+03 100.01E-02  628.34E-02  636.25E-02  81.0        "
+     "200.00E-02  -159.15E+03 159.15E+03  -90.0\n",
+     "f=0: La frequenza non può essere zero con un condensatore!\n",
+     1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sweeps, CalcCommandTest, testing::ValuesIn(kSweeps),
+                         testing_support::CaseName<Invocation>);
+
+const Invocation kBatches[] = {
+    {"CrlfAndByteOrderMark",
+     {"--csv"},
+     "\xEF\xBB\xBFR1,X1,R2,X2\r\n100,50,100,-50\r\n",
+     {},
+     H + kDirectRow,
+     "",
+     0},
+    {"OneHeaderServesBothModesInAnyOrder",
+     {"--csv"},
+     "X2,L2,R2,X1,L1,R1,f\n-50,,100,50,,100,\n,2,20,,1,10,1\n",
+     {},
+     H + kDirectRow + kTwoCoilsRow,
+     "",
+     0},
+    {"RefusedRowsGetTheirMessageAndTheNextRowGoesOn",
+     {"--csv"},
+     "f,R1,L1,R2,L2,X1\n1,10,1,20,,\n1,10,1,20,2,5\n\"1\"\"0\",10,1,20,2,\n1,10,1,20,2,\n",
+     {},
+     H +
+         "1,10,1,,20,,,628.32E-02,,,,,,,,,,Hai dimenticato di scrivere la induttanza di Z2 in "
+         "uH\r\n" +
+         "1,10,1,,20,2,,5,,,,,,,,,,\"Le reattanze X1 e X2 si danno da sole, senza f, L1, C1, L2 o "
+         "C2: scegli se inserire le reattanze o i valori dei componenti.\"\r\n" +
+         "\"1\"\"0\",10,1,,20,2,,,,,,,,,,,,\"Errore di inserimento dati per la frequenza." + kTail +
+         "\"\r\n" + kTwoCoilsRow,
+     "",
+     1},
+    {"MalformedRowsAreNamedByTheirLine",
+     {"--csv"},
+     "R1,X1,R2,X2\n100,50,100,-50\n1,2\n\n1,2\"3,4,5\n100,50,100,-50\n1,\"2\n",
+     {},
+     H + kDirectRow + ",,,,,,,,,,,,,,,,,Riga 3 non valida: 2 campi invece di 4.\r\n" +
+         ",,,,,,,,,,,,,,,,,Riga 5 non valida: virgolette fuori posto.\r\n" + kDirectRow +
+         ",,,,,,,,,,,,,,,,,Riga 7 non valida: virgolette non chiuse.\r\n",
+     "",
+     1},
+    {"SpacesAreKeptAsTyped",
+     {"--csv"},
+     "R1,X1,R2,X2\n 100,50,100,-50\n",
+     {},
+     H +
+         ",\u0020100,,,100,,,50,-50,,,,,,,,,\"Errore di inserimento dati per la parte resistiva di "
+         "Z1." +
+         kTail + "\"\r\n",
+     "",
+     1},
+    {"UnknownNameInHeader",
+     {"--csv"},
+     "f,R3\n1,2\n",
+     {},
+     "",
+     "morvane-calc: Intestazione CSV non valida: «R3» non è una grandezza; i nomi sono f, R1, "
+     "L1, C1, R2, L2, C2, X1, X2.\n",
+     2},
+    {"NameTwiceInHeader",
+     {"--csv"},
+     "f,R1,f\n",
+     {},
+     "",
+     "morvane-calc: Intestazione CSV non valida: «f» compare due volte.\n",
+     2},
+    {"NoHeader",
+     {"--csv"},
+     "",
+     {},
+     "",
+     "morvane-calc: L'ingresso CSV non ha l'intestazione con i nomi delle grandezze.\n",
+     2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Batches, CalcCommandTest, testing::ValuesIn(kBatches),
+                         testing_support::CaseName<Invocation>);
+
+TEST(CalcCommand, HelpAndVersionAnswerInItalian) {
+    const auto help = testing_support::RunProgram(MORVANE_CALC_PATH, {"--help"}, "");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Uso: morvane-calc [--csv] NOME=VALORE...\n", 0), 0u) << help.out;
+    const auto version = testing_support::RunProgram(MORVANE_CALC_PATH, {"--version"}, "");
+    EXPECT_EQ(version.out, "morvane-calc 1.0.0\n");
+    EXPECT_EQ(version.status, 0);
+}
+
+}  // namespace
+}  // namespace morvane
