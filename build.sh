@@ -28,7 +28,7 @@ esac
 packages=(
     cmake g++ make pkgconf
     qt6-base-dev libgl-dev
-    libgtest-dev
+    libgtest-dev libcli11-dev libcsv-dev
     fonts-liberation2
     locales-all
     desktop-file-utils appstream dpkg-dev file lintian man-db groff-base

@@ -20,6 +20,7 @@ dpkg-deb -x "$deb" "$work/root"
 status=0
 for file in \
     usr/bin/morvane \
+    usr/bin/morvane-calc \
     usr/share/applications/org.morvane.Morvane.desktop \
     usr/share/metainfo/org.morvane.Morvane.metainfo.xml \
     usr/share/icons/hicolor/16x16/apps/org.morvane.Morvane.png \
@@ -27,16 +28,19 @@ for file in \
     usr/share/icons/hicolor/scalable/apps/org.morvane.Morvane.svg \
     usr/share/doc/morvane/copyright \
     usr/share/doc/morvane/changelog.gz \
-    usr/share/man/man1/morvane.1.gz; do
+    usr/share/man/man1/morvane.1.gz \
+    usr/share/man/man1/morvane-calc.1.gz; do
     if [ ! -s "$work/root/$file" ]; then
         echo "missing from the package: /$file"
         status=1
     fi
 done
-[ -x "$work/root/usr/bin/morvane" ] || { echo "/usr/bin/morvane is not executable"; status=1; }
+for program in morvane morvane-calc; do
+    [ -x "$work/root/usr/bin/$program" ] || { echo "/usr/bin/$program is not executable"; status=1; }
+done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libstdc++6 fonts-liberation2; do
+for needed in libqt6widgets6 libstdc++6 libcsv3 fonts-liberation2; do
     if [[ $depends != *"$needed"* ]]; then
         echo "Depends lacks $needed: $depends"
         status=1
@@ -51,19 +55,23 @@ desktop-file-validate "$work/root/usr/share/applications/org.morvane.Morvane.des
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.morvane.Morvane.metainfo.xml" ||
     status=1
 
-# The program ships without its debugging information.
-if file "$work/root/usr/bin/morvane" | grep -q 'not stripped'; then
-    echo "/usr/bin/morvane is not stripped"
-    status=1
-fi
+# The programs ship without their debugging information.
+for program in morvane morvane-calc; do
+    if file "$work/root/usr/bin/$program" | grep -q 'not stripped'; then
+        echo "/usr/bin/$program is not stripped"
+        status=1
+    fi
+done
 
 # The copyright file names the licence in Debian's machine-readable form.
 grep -qx 'License: GPL-3+' "$work/root/usr/share/doc/morvane/copyright" ||
     { echo "the copyright file does not name GPL-3+"; status=1; }
 
-# The manual page renders without a warning.
-man_warnings=$(MANWIDTH=80 man --warnings -l "$work/root/usr/share/man/man1/morvane.1.gz" 2>&1 >/dev/null)
-[ -z "$man_warnings" ] || { echo "man morvane: $man_warnings"; status=1; }
+# The manual pages render without a warning.
+for page in morvane morvane-calc; do
+    man_warnings=$(MANWIDTH=80 man --warnings -l "$work/root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+    [ -z "$man_warnings" ] || { echo "man $page: $man_warnings"; status=1; }
+done
 
 # Debian's own checker: no error and no warning.
 lintian --fail-on error,warning "$deb" 2>"$work/lintian.err" ||
