@@ -4,7 +4,7 @@
 # Sets up a Debian 12 machine for Morvane and builds it, then:
 #   ./build.sh run           starts the calculator
 #   ./build.sh test          runs every test, in the regular build and under sanitizers
-#   ./build.sh fuzz MINUTES  fuzzes the calculator's form for that many minutes
+#   ./build.sh fuzz MINUTES  fuzzes the form and the CSV batch reader, each that many minutes
 #   ./build.sh bench         measures speed and start-up beside their floors
 # Installs only the Debian packages that are missing, so a second run installs nothing and
 # rebuilds only what changed.
@@ -35,7 +35,7 @@ packages=(
 )
 case "$action" in
 fuzz) packages+=(clang libclang-rt-14-dev) ;;
-bench) packages+=(libbenchmark-dev valgrind xvfb xauth) ;;
+bench) packages+=(libbenchmark-dev valgrind xvfb xauth python3-numpy time) ;;
 esac
 
 install_missing() {
@@ -85,12 +85,18 @@ bench)
     build/bench/bench/morvane_bench
     bench/instructions.sh build/bench
     bench/startup.sh build/bench
+    bench/cli_sweep.sh build/bench
     ;;
 fuzz)
     build fuzz
-    # New inputs go to a working corpus; the committed seeds stay as they are.
-    mkdir -p build/fuzz/corpus
-    build/fuzz/fuzz/morvane_form_fuzzer -max_total_time=$(($2 * 60)) -print_final_stats=1 \
-        build/fuzz/corpus fuzz/corpus
+    # Each target fuzzes for the given minutes. New inputs go to a working corpus; the
+    # committed seeds stay as they are.
+    for target in form:corpus batch:batch_corpus; do
+        name=${target%%:*}
+        seeds=${target#*:}
+        mkdir -p "build/fuzz/$seeds"
+        "build/fuzz/fuzz/morvane_${name}_fuzzer" -max_total_time=$(($2 * 60)) \
+            -print_final_stats=1 "build/fuzz/$seeds" "fuzz/$seeds"
+    done
     ;;
 esac

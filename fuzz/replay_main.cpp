@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Replays fuzzer inputs without libFuzzer: every file named, or found in a folder named, is
-// played once as a form session. Used by the test suite to replay the committed corpus.
+// played once through the fuzz target it is linked with. Used by the test suite to replay the
+// committed corpora.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,6 @@ int main(int argc, char* argv[]) {
             ++replayed;
         }
     }
-    std::printf("replayed %d form sessions\n", replayed);
+    std::printf("replayed %d fuzzer inputs\n", replayed);
     return replayed > 0 ? 0 : 1;
 }
