@@ -5,8 +5,23 @@
 
 namespace morvane::cli {
 
+namespace {
+
+// One pass over the field: most fields are short numbers, and a search per character class
+// would cost more than the field itself.
+bool NeedsQuotes(std::string_view field) {
+    for (char c : field) {
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void AppendCsvField(std::string& row, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (!NeedsQuotes(field)) {
         row += field;
         return;
     }
