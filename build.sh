@@ -32,10 +32,11 @@ packages=(
     fonts-liberation2
     locales-all
     desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
+    xvfb xauth dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 procps
 )
 case "$action" in
 fuzz) packages+=(clang libclang-rt-14-dev) ;;
-bench) packages+=(libbenchmark-dev valgrind xvfb xauth python3-numpy time) ;;
+bench) packages+=(libbenchmark-dev valgrind python3-numpy time) ;;
 esac
 
 install_missing() {

@@ -37,17 +37,19 @@ inline constexpr std::array<TextBoxBinding, 9> kTextBoxBindings = {{
 struct ResultBinding {
     std::string_view control;
     std::string FormState::*text;
+    bool phase;  // in degrees; the others are in ohm
 };
 
+// Parallel first, then series: the order they are copied in.
 inline constexpr std::array<ResultBinding, 8> kResultBindings = {{
-    {"Label14", &FormState::Label14},
-    {"Label17", &FormState::Label17},
-    {"Label20", &FormState::Label20},
-    {"Label21", &FormState::Label21},
-    {"Label37", &FormState::Label37},
-    {"Label34", &FormState::Label34},
-    {"Label31", &FormState::Label31},
-    {"Label30", &FormState::Label30},
+    {"Label14", &FormState::Label14, false},
+    {"Label17", &FormState::Label17, false},
+    {"Label20", &FormState::Label20, false},
+    {"Label21", &FormState::Label21, true},
+    {"Label37", &FormState::Label37, false},
+    {"Label34", &FormState::Label34, false},
+    {"Label31", &FormState::Label31, false},
+    {"Label30", &FormState::Label30, true},
 }};
 
 struct CheckBoxBinding {

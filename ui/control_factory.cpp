@@ -12,7 +12,7 @@
 
 #include "ui/fonts.h"
 #include "ui/pictures.h"
-#include "ui/result_accessibility.h"
+#include "ui/result_label.h"
 #include "ui/two_line_label.h"
 
 namespace morvane {
@@ -42,9 +42,18 @@ Qt::Alignment LabelAlignment(const ControlRow& row) {
     return horizontal | (row.border ? Qt::AlignVCenter : Qt::AlignTop);
 }
 
+QLabel* NewLabel(const ControlRow& row, QWidget* parent) {
+    if (row.kind == ControlKind::Result) {
+        return new ResultLabel(parent);
+    }
+    if (row.wraps) {
+        return new TwoLineLabel(Text(row.caption), parent);
+    }
+    return new QLabel(Text(row.caption), parent);
+}
+
 QLabel* CreateLabel(const ControlRow& row, QWidget* parent) {
-    auto* label = row.wraps ? new TwoLineLabel(Text(row.caption), parent)
-                            : new QLabel(Text(row.caption), parent);
+    QLabel* label = NewLabel(row, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(LabelAlignment(row));
     label->setAutoFillBackground(true);
@@ -57,12 +66,6 @@ QLabel* CreateLabel(const ControlRow& row, QWidget* parent) {
         label->setLineWidth(1);
         label->setMargin(0);
         label->setIndent(2);
-    }
-    if (row.kind == ControlKind::Result) {
-        // Results are copied into other programs, so they can be selected with the mouse.
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        label->setCursor(Qt::IBeamCursor);
-        MarkAsResult(label);
     }
     return label;
 }

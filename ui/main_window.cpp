@@ -11,13 +11,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "arith/engineering_notation.h"
 #include "calc/commands.h"
 #include "calc/selection.h"
 #include "ui/bindings.h"
 #include "ui/control_factory.h"
 #include "ui/icon.h"
+#include "ui/label_accessibility.h"
 #include "ui/layout_table.h"
-#include "ui/result_accessibility.h"
+#include "ui/result_label.h"
 
 namespace morvane {
 
@@ -36,6 +38,7 @@ QString ToQString(const std::string& utf8) {
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+    InstallLabelAccessibility();
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(kWindowCaption.data(), kWindowCaption.size()));
     setWindowIcon(WindowIcon());
@@ -63,6 +66,11 @@ QWidget* MainWindow::Control(std::string_view name) const {
 void MainWindow::BuildControls() {
     for (const ControlRow& row : LayoutTable()) {
         controls_.emplace(row.name, CreateControl(row, this));
+    }
+    for (const ResultBinding& binding : kResultBindings) {
+        static_cast<ResultLabel*>(Control(binding.control))->SetAllResults([this] {
+            return AllResults();
+        });
     }
 }
 
@@ -129,8 +137,13 @@ void MainWindow::ShowState() {
         auto* result = static_cast<QLabel*>(Control(binding.control));
         const QString text = ToQString(state_.*binding.text);
         if (result->text() != text) {
+            // The reading aid first, so that a screen reader announcing the new text finds the
+            // description that goes with it. The announcement itself is the text-changed
+            // event that a selectable label's text control sends on its own.
+            const QString reading = ReadingOf(binding);
+            result->setToolTip(reading);
+            result->setAccessibleDescription(reading);
             result->setText(text);
-            AnnounceResultChange(result);
         }
     }
     for (const CheckBoxBinding& binding : kCheckBoxBindings) {
@@ -147,6 +160,27 @@ void MainWindow::ShowState() {
     for (const ControlRow& row : LayoutTable()) {
         Control(row.name)->setVisible(IsControlShown(state_, row.name));
     }
+}
+
+QString MainWindow::ReadingOf(const ResultBinding& binding) const {
+    const std::string& text = state_.*binding.text;
+    if (text.empty()) {
+        return {};
+    }
+    if (binding.phase) {
+        return ToQString(text) + QChar(0x00B0);
+    }
+    return ToQString(EngineeringNotation(text, state_.decimalMark, "\u03A9"));
+}
+
+QString MainWindow::AllResults() const {
+    QString rows;
+    for (const ResultBinding& binding : kResultBindings) {
+        const std::string_view name = FindControl(binding.control)->accessibleName;
+        rows += QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) + '\t' +
+                ToQString(state_.*binding.text) + '\n';
+    }
+    return rows;
 }
 
 void MainWindow::RunCalculate() {

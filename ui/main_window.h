@@ -12,6 +12,8 @@
 
 namespace morvane {
 
+struct ResultBinding;
+
 // Form1: the calculator's one window. It owns the FormState, hands every click to the
 // calculator logic and then shows the whole FormState again.
 class MainWindow : public QWidget {
@@ -33,6 +35,10 @@ class MainWindow : public QWidget {
     void SetFocusOrder();
     void ShowState();
     void ShowMessageBox(const std::string& text);
+    // A result's reading aid: engineering notation in ohm, or the phase in degrees.
+    QString ReadingOf(const ResultBinding& binding) const;
+    // Every result as "name<TAB>text" rows, parallel first: pastes into a spreadsheet.
+    QString AllResults() const;
 
     FormState state_;
     std::unordered_map<std::string_view, QWidget*> controls_;

@@ -1,0 +1,192 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Morvane project
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Reads and drives the calculator's window through AT-SPI, as a screen reader does: the
+names of the controls, the component road typed in and calculated, every result's text,
+description and text-changed event, and a message box with its OK button.
+
+Run by run_on_bus.sh, which starts the window on its own display and buses."""
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+def pump(seconds):
+    """Lets the bus deliver what it has (events among them) for a while."""
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def wait_until(condition, seconds=10.0):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = condition()
+        if value:
+            return value
+        pump(0.05)
+    return condition()
+
+
+def find_application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == "morvane":
+            return app
+    return None
+
+
+def nodes(root):
+    yield root
+    for child in root:
+        if child is not None:
+            yield from nodes(child)
+
+
+def text_of(node):
+    if "Text" not in pyatspi.utils.listInterfaces(node):
+        return None
+    return node.queryText().getText(0, -1)
+
+
+def named(root, role, name):
+    for node in nodes(root):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+# Every control whose spoken name is not simply its caption, with the caption it shows:
+# a speech-input user says what is shown, so the name begins with it.
+NAMES = [
+    ("check box", "R1,L1: Z1 con R1 in serie con L1", "R1,L1"),
+    ("check box", "R1,C1: Z1 con R1 in serie con C1", "R1,C1"),
+    ("check box", "R2,L2: Z2 con R2 in serie con L2", "R2,L2"),
+    ("check box", "R2,C2: Z2 con R2 in serie con C2", "R2,C2"),
+    ("radio button", "Inserisci i valori di L o di C", "Inserisci i valori di L o di C"),
+    ("radio button", "Inserisci le reattanze X1 e X2 direttamente in ohm",
+     "Inserisci le reattanze X1 e X2 direttamente in ohm, positive se induttive, negative se "
+     "capacitive"),
+    ("push button", "Calcola", "Calcola "),
+    ("push button", "Azzera", "Azzera"),
+    ("push button", "Esci", "Esci"),
+]
+
+# Labels a screen reader reads by their text, under a spoken name of their own.
+UNITS = [("megahertz", "[MHz]"), ("microhenry", "[uH]"), ("picofarad", "[pF]"),
+         ("ohm", "[\u03a9]"), ("gradi", "[\u00b0]")]
+
+BOXES = [("frequenza f in MHz", "1"), ("R1 in ohm", "10"), ("L1 in microhenry", "1"),
+         ("R2 in ohm", "20"), ("L2 in microhenry", "2")]
+
+# What a screen reader says on each result after the road: name, text, description.
+RESULTS = [
+    ("parte reale del parallelo in ohm", "666.67E-02", "6.6667 \u03a9"),
+    ("parte immaginaria del parallelo in ohm", "418.88E-02", "4.1888 \u03a9"),
+    ("modulo del parallelo in ohm", "787.34E-02", "7.8734 \u03a9"),
+    ("fase del parallelo in gradi", "32.1", "32.1\u00b0"),
+    ("parte reale della serie in ohm", "300.00E-01", "30.000 \u03a9"),
+    ("parte immaginaria della serie in ohm", "188.50E-01", "18.850 \u03a9"),
+    ("modulo della serie in ohm", "354.30E-01", "35.430 \u03a9"),
+    ("fase della serie in gradi", "32.1", "32.1\u00b0"),
+]
+
+
+def main():
+    app = wait_until(find_application, 20.0)
+    if app is None:
+        print("FAIL: the window never appeared on the accessibility bus")
+        return 1
+
+    inserted = []
+
+    def on_text_changed(event):
+        if event.type.endswith(":insert"):
+            inserted.append((event.source.name, event.any_data))
+
+    pyatspi.Registry.registerEventListener(on_text_changed, "object:text-changed")
+    pump(1.0)  # the window learns that someone listens
+
+    for role, name, caption in NAMES:
+        node = named(app, role, name)
+        check(node is not None, f"no {role} named {name!r}")
+        check(caption.startswith(name) or name.startswith(caption),
+              f"{role} {name!r} does not begin with its caption {caption!r}")
+    for name, caption in UNITS:
+        node = named(app, "label", name)
+        check(node is not None and text_of(node) == caption,
+              f"unit {name!r} does not read {caption!r}: {node and text_of(node)!r}")
+    hint = named(app, "label",
+                 "Risultati in forma esponenziale, ad es: 500,12E-03 = 0,50012 ; "
+                 "413,34E+02 = 41334")
+    check(hint is not None and text_of(hint) == hint.name, "the results hint cannot be read")
+
+    for name, typed in BOXES:
+        box = named(app, "text", name)
+        check(box is not None, f"no box named {name!r}")
+        if box is not None:
+            box.queryEditableText().setTextContents(typed)
+    named(app, "push button", "Calcola").queryAction().doAction(0)
+
+    last = RESULTS[-1][0]
+    wait_until(lambda: text_of(named(app, "label", last)))
+    pump(0.5)
+    for name, text, description in RESULTS:
+        node = named(app, "label", name)
+        check(node is not None, f"no result named {name!r}")
+        if node is None:
+            continue
+        check(text_of(node) == text, f"{name!r} reads {text_of(node)!r}, not {text!r}")
+        check(node.description == description,
+              f"{name!r} is described as {node.description!r}, not {description!r}")
+        check((name, text) in inserted, f"no text-changed event announced {text!r} on {name!r}")
+    check(named(app, "text", "X1 in ohm").queryText().getText(0, -1) == "628.32E-02",
+          "the reactance X1 is not readable")
+
+    # A message box: its text can be read, and its OK button pressed.
+    named(app, "push button", "Azzera").queryAction().doAction(0)
+    wait_until(lambda: not text_of(named(app, "label", last)))
+    named(app, "push button", "Calcola").queryAction().doAction(0)
+    message = "Hai dimenticato di scrivere la frequenza in MHz"
+
+    def message_label():
+        for node in nodes(app):
+            if node.getRoleName() == "label" and text_of(node) == message:
+                return node
+        return None
+
+    label = wait_until(message_label)
+    check(label is not None, "the message box's text cannot be read")
+    if label is not None:
+        box = label.parent
+        ok = named(box, "push button", "OK")
+        check(ok is not None, "the message box has no OK button a screen reader can find")
+        check(box.name == "Morvane", f"the message box is titled {box.name!r}")
+        if ok is not None:
+            ok.queryAction().doAction(0)
+            check(wait_until(lambda: message_label() is None),
+                  "the message box did not close on OK")
+
+    pyatspi.Registry.deregisterEventListener(on_text_changed, "object:text-changed")
+    if failures:
+        print(f"{len(failures)} checks failed")
+        return 1
+    print("a screen reader reads every name, result, description and message")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

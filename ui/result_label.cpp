@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/result_label.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace morvane {
+
+ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent) {
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setCursor(Qt::IBeamCursor);
+}
+
+void ResultLabel::SetAllResults(std::function<QString()> allResults) {
+    allResults_ = std::move(allResults);
+}
+
+void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    QAction* copy =
+        menu.addAction("Copia", [this] { QGuiApplication::clipboard()->setText(text()); });
+    copy->setEnabled(!text().isEmpty());
+    QAction* copyAll = menu.addAction("Copia tutti i risultati", [this] {
+        if (allResults_) {
+            QGuiApplication::clipboard()->setText(allResults_());
+        }
+    });
+    copyAll->setEnabled(static_cast<bool>(allResults_));
+    menu.exec(event->globalPos());
+}
+
+void ResultLabel::keyPressEvent(QKeyEvent* event) {
+    // A selected part is copied as any label copies it; with nothing selected, the whole result.
+    if (event->matches(QKeySequence::Copy) && !hasSelectedText() && !text().isEmpty()) {
+        QGuiApplication::clipboard()->setText(text());
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+}  // namespace morvane

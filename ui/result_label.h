@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QLabel>
+#include <functional>
+
+namespace morvane {
+
+// A result: selectable with the mouse, and copied whole from its context menu ("Copia"),
+// with all the others ("Copia tutti i risultati"), or with Ctrl+C when nothing is selected.
+class ResultLabel : public QLabel {
+    Q_OBJECT
+
+  public:
+    explicit ResultLabel(QWidget* parent);
+
+    // What "Copia tutti i risultati" puts on the clipboard; the window knows every result.
+    void SetAllResults(std::function<QString()> allResults);
+
+  protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    std::function<QString()> allResults_;
+};
+
+}  // namespace morvane
