@@ -16,21 +16,13 @@
 #include <string_view>
 
 #include "cli/batch.h"
+#include "require.h"
 // The entry point libFuzzer and the corpus replay call.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
 
-[[noreturn]] void Violation(const char* what) {
-    std::fprintf(stderr, "batch violation: %s\n", what);
-    std::abort();
-}
-
-void Require(bool condition, const char* what) {
-    if (!condition) {
-        Violation(what);
-    }
-}
+using morvane::fuzzing::Require;
 
 struct OutputRecords {
     std::size_t fields = 0;

@@ -12,20 +12,12 @@
 #include "calc/form_state.h"
 #include "calc/selection.h"
 #include "form_session.h"
+#include "require.h"
 
 namespace morvane {
 namespace {
 
-[[noreturn]] void Violation(const char* what) {
-    std::fprintf(stderr, "form session violation: %s\n", what);
-    std::abort();
-}
-
-void Require(bool condition, const char* what) {
-    if (!condition) {
-        Violation(what);
-    }
-}
+using fuzzing::Require;
 
 class ByteReader {
   public:

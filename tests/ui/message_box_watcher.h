@@ -23,7 +23,7 @@ struct SeenMessageBox {
 // accepted; an unexpected one is recorded and closed, so that it fails the test instead of
 // hanging it.
 class MessageBoxWatcher : public QObject {
-public:
+  public:
     MessageBoxWatcher();
 
     // The next message box is expected: it is read and closed with its OK button.
@@ -33,7 +33,7 @@ public:
     const QStringList& Unexpected() const { return unexpected_; }
     int StillExpected() const { return expected_; }
 
-private:
+  private:
     void Poll();
 
     QTimer timer_;

@@ -12,22 +12,12 @@
 #include <QTimer>
 #include <memory>
 
+#include "expected_mark.h"
 #include "ui/main_window.h"
 
 using namespace morvane;
 
-namespace {
-
-QString ExpectedMark() {
-    const QByteArray mark = qgetenv("MORVANE_EXPECTED_DECIMAL_MARK");
-    return mark.isEmpty() ? QString(".") : QString::fromUtf8(mark);
-}
-
-QString WithMark(QString text) {
-    return text.replace('.', ExpectedMark());
-}
-
-}  // namespace
+using testing_support::WithMark;
 
 class ResultsTest : public QObject {
     Q_OBJECT

@@ -8,26 +8,14 @@
 #include <QTest>
 #include <memory>
 
+#include "expected_mark.h"
 #include "message_box_watcher.h"
 #include "ui/main_window.h"
 
 using namespace morvane;
 using testing_support::MessageBoxWatcher;
 
-namespace {
-
-// The regional decimal mark this run expects in results ("." unless the test is run under a
-// locale with another mark).
-QString ExpectedMark() {
-    const QByteArray mark = qgetenv("MORVANE_EXPECTED_DECIMAL_MARK");
-    return mark.isEmpty() ? QString(".") : QString::fromUtf8(mark);
-}
-
-QString WithMark(QString text) {
-    return text.replace('.', ExpectedMark());
-}
-
-}  // namespace
+using testing_support::WithMark;
 
 class WindowTest : public QObject {
     Q_OBJECT
