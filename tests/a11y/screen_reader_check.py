@@ -133,6 +133,14 @@ def main():
                  "Risultati in forma esponenziale, ad es: 500,12E-03 = 0,50012 ; "
                  "413,34E+02 = 41334")
     check(hint is not None and text_of(hint) == hint.name, "the results hint cannot be read")
+    # Every other label is named by the caption it shows, and reads it.
+    spoken = {name for name, _ in UNITS} | {name for name, _, _ in RESULTS}
+    labels = [node for node in nodes(app) if node.getRoleName() == "label"]
+    check(len(labels) >= 50, f"only {len(labels)} labels on the bus")
+    for node in labels:
+        if node.name not in spoken:
+            check(text_of(node) == node.name,
+                  f"label {node.name!r} reads {text_of(node)!r}, not its caption")
 
     for name, typed in BOXES:
         box = named(app, "text", name)
