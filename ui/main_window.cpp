@@ -14,10 +14,10 @@
 #include "arith/engineering_notation.h"
 #include "calc/commands.h"
 #include "calc/selection.h"
+#include "ui/accessibility.h"
 #include "ui/bindings.h"
 #include "ui/control_factory.h"
 #include "ui/icon.h"
-#include "ui/label_accessibility.h"
 #include "ui/layout_table.h"
 #include "ui/result_label.h"
 
@@ -38,7 +38,7 @@ QString ToQString(const std::string& utf8) {
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
-    InstallLabelAccessibility();
+    InstallAccessibility();
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(kWindowCaption.data(), kWindowCaption.size()));
     setWindowIcon(WindowIcon());

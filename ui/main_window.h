@@ -17,6 +17,8 @@ struct ResultBinding;
 // Form1: the calculator's one window. It owns the FormState, hands every click to the
 // calculator logic and then shows the whole FormState again.
 class MainWindow : public QWidget {
+    Q_OBJECT
+
   public:
     explicit MainWindow(QWidget* parent = nullptr);
 

@@ -120,6 +120,8 @@ def main():
     pyatspi.Registry.registerEventListener(on_text_changed, "object:text-changed")
     pump(1.0)  # the window learns that someone listens
 
+    windows = [(child.getRoleName(), child.name) for child in app]
+    check(("frame", "Morvane") in windows, f"the window is announced as {windows!r}")
     for role, name, caption in NAMES:
         node = named(app, role, name)
         check(node is not None, f"no {role} named {name!r}")

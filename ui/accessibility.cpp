@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Morvane project
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/label_accessibility.h"
+#include "ui/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -97,21 +97,27 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     QString Shown() const { return Label()->text(); }
 };
 
-QAccessibleInterface* LabelFactory(const QString& /*className*/, QObject* object) {
+QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) {
+        return nullptr;
+    }
     // Only plain labels: anything built on QLabel that is not one (a tooltip) keeps Qt's own.
-    if (object != nullptr && object->isWidgetType() &&
-        (object->metaObject()->className() == QByteArray("QLabel") ||
-         object->inherits("morvane::TwoLineLabel") || object->inherits("morvane::ResultLabel"))) {
+    if (object->metaObject()->className() == QByteArray("QLabel") ||
+        object->inherits("morvane::TwoLineLabel") || object->inherits("morvane::ResultLabel")) {
         return new LabelAccessible(static_cast<QLabel*>(object));
+    }
+    // A plain top-level widget would be announced as a filler.
+    if (object->inherits("morvane::MainWindow")) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     }
     return nullptr;
 }
 
 }  // namespace
 
-void InstallLabelAccessibility() {
+void InstallAccessibility() {
     static const bool installed = [] {
-        QAccessible::installFactory(LabelFactory);
+        QAccessible::installFactory(Factory);
         return true;
     }();
     (void)installed;
