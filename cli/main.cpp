@@ -65,9 +65,7 @@ class Output {
     std::string& Buffer() { return buffer_; }
     void Write(std::string_view bytes) {
         buffer_ += bytes;
-        if (buffer_.size() >= kFlushBytes) {
-            Flush();
-        }
+        FlushIfFull();
     }
     void FlushIfFull() {
         if (buffer_.size() >= kFlushBytes) {
@@ -150,11 +148,11 @@ std::optional<std::string> ReadQuantities(const std::vector<std::string>& argume
 }
 
 int RunBatchFromStandardInput() {
-    Output output;
+    // The batch hands over its output in large pieces already.
     const BatchSummary summary = RunBatch(
         [](char* buffer, std::size_t capacity) { return std::fread(buffer, 1, capacity, stdin); },
-        [&output](std::string_view bytes) { output.Write(bytes); });
-    output.Flush();
+        [](std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); });
+    std::fflush(stdout);
     if (!summary.problem.empty()) {
         std::fprintf(stderr, "morvane-calc: %s\n", summary.problem.c_str());
         return kMisuse;
