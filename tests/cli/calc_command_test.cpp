@@ -5,10 +5,14 @@
 // standard error and exit status out.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "case_name.h"
+#include "cli/csv_rows.h"
 #include "run_program.h"
 
 namespace morvane {
@@ -37,10 +41,10 @@ TEST_P(CalcCommandTest, GivesItsOutputAndStatus) {
     EXPECT_EQ(run.status, row.status);
 }
 
-const std::string H = "f,R1,L1,C1,R2,L2,C2,X1,X2,Rp,Xp,Mp,Pp,Rs,Xs,Ms,Ps,messaggio\r\n";
-const std::string kTail =
-    " Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
-    "forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
+using testing_support::H;
+using testing_support::kDirectRow;
+using testing_support::kTail;
+
 const std::string kTryHelp = "Prova «morvane-calc --help» per l'uso.\n";
 const std::string kResonance =
     "Z1 e Z2 sono in risonanza: il parallelo ha impedenza infinita, la serie impedenza nulla.";
@@ -65,9 +69,6 @@ const std::string kTwoCoilsTable =
 const std::string kTwoCoilsRow =
     "1,10,1,,20,2,,628.32E-02,125.66E-01,666.67E-02,418.88E-02,787.34E-02,32.1,300.00E-01,"
     "188.50E-01,354.30E-01,32.1,\r\n";
-const std::string kDirectRow =
-    ",100,,,100,,,50,-50,625.00E-01,000.00E+00,625.00E-01,00.0,200.00E+00,000.00E+00,"
-    "200.00E+00,00.0,\r\n";
 
 std::string Misuse(const std::string& why) {
     return "morvane-calc: " + why + "\n" + kTryHelp;
@@ -398,12 +399,41 @@ INSTANTIATE_TEST_SUITE_P(Batches, CalcCommandTest, testing::ValuesIn(kBatches),
                          testing_support::CaseName<Invocation>);
 
 TEST(CalcCommand, HelpAndVersionAnswerInItalian) {
-    const auto help = testing_support::RunProgram(MORVANE_CALC_PATH, {"--help"}, "");
-    EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("Uso: morvane-calc [--csv] NOME=VALORE...\n", 0), 0u) << help.out;
-    const auto version = testing_support::RunProgram(MORVANE_CALC_PATH, {"--version"}, "");
-    EXPECT_EQ(version.out, "morvane-calc 1.0.0\n");
-    EXPECT_EQ(version.status, 0);
+    // The help is read by people: every character of it is checked.
+    std::ifstream expected(MORVANE_EXPECTED_HELP, std::ios::binary);
+    ASSERT_TRUE(expected) << MORVANE_EXPECTED_HELP;
+    const std::string expectedHelp{std::istreambuf_iterator<char>(expected), {}};
+    for (const char* option : {"--help", "-h"}) {
+        const auto help = testing_support::RunProgram(MORVANE_CALC_PATH, {option}, "");
+        EXPECT_EQ(help.out, expectedHelp) << option;
+        EXPECT_EQ(help.err, "") << option;
+        EXPECT_EQ(help.status, 0) << option;
+    }
+    for (const char* option : {"--version", "-v"}) {
+        const auto version = testing_support::RunProgram(MORVANE_CALC_PATH, {option}, "");
+        EXPECT_EQ(version.out, "morvane-calc 1.0.0\n") << option;
+        EXPECT_EQ(version.status, 0) << option;
+    }
+}
+
+// What the help shows as an example must work when copied to a shell.
+TEST(CalcCommand, EveryExampleInTheHelpRuns) {
+    const std::string help = testing_support::RunProgram(MORVANE_CALC_PATH, {"--help"}, "").out;
+    std::istringstream lines(help.substr(help.find("Esempi:\n")));
+    int examples = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const std::string prompt = "  morvane-calc ";
+        if (line.rfind(prompt, 0) != 0) {
+            continue;
+        }
+        std::istringstream words(line.substr(prompt.size()));
+        std::vector<std::string> arguments{std::istream_iterator<std::string>(words), {}};
+        const auto run = testing_support::RunProgram(MORVANE_CALC_PATH, arguments, "");
+        EXPECT_EQ(run.status, 0) << line << "\n" << run.err;
+        EXPECT_NE(run.out, "") << line;
+        ++examples;
+    }
+    EXPECT_EQ(examples, 3);
 }
 
 }  // namespace

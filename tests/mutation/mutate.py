@@ -48,8 +48,11 @@ EQUIVALENT = ROOT / "tests" / "equivalent-mutants.txt"
 ALL_FOLDERS = ["arith", "calc", "cli", "ui"]
 
 # The tests that can see a fault in each folder, by their CTest labels, and by name.
-LABELS = {"arith": {"core", "cli"}, "calc": {"core", "cli"}, "cli": {"cli"},
-          "ui": {"ui", "a11y"}}
+# A fault in the core may show only in the window (a caption, a spoken name), so the window's
+# tests see arith and calc too; they run after the core's own, which are quicker to build.
+WINDOW_LABELS = {"ui", "a11y"}
+LABELS = {"arith": {"core", "cli"} | WINDOW_LABELS, "calc": {"core", "cli"} | WINDOW_LABELS,
+          "cli": {"cli"}, "ui": WINDOW_LABELS}
 NAMED = {"ui": {"morvane_command_line"}}
 
 # Programs that exist for people, not for tests: their faults no test is meant to see.
@@ -262,10 +265,23 @@ class Worker:
             target.parent.mkdir(parents=True, exist_ok=True)
             if not target.exists() or target.read_bytes() != original.read_bytes():
                 shutil.copy2(original, target)
-        # Optimized but without debug information: the quickest to rebuild for each fault.
-        run(["cmake", "-S", str(self.source), "-B", str(self.build), "-DCMAKE_BUILD_TYPE=None",
-             "-DCMAKE_CXX_FLAGS=-O1", f"-DMORVANE_BUILD_UI={'ON' if self.with_ui else 'OFF'}"],
-            self.folder)
+        # Unoptimized and without debug information, with Ninja and lld where they are: each
+        # fault recompiles one file and relinks a few programs, and Make's own checks and the
+        # default linker would cost more than the compiler.
+        configure = ["cmake", "-S", str(self.source), "-B", str(self.build),
+                     "-DCMAKE_BUILD_TYPE=None", "-DCMAKE_CXX_FLAGS=-O0",
+                     f"-DMORVANE_BUILD_UI={'ON' if self.with_ui else 'OFF'}"]
+        if shutil.which("ninja"):
+            configure += ["-G", "Ninja"]
+        if shutil.which("ld.lld"):
+            configure += ["-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld"]
+        # A build folder made another way (another generator, say) is made anew.
+        stamp = self.folder / "configured-with"
+        if not stamp.exists() or stamp.read_text() != " ".join(configure):
+            shutil.rmtree(self.build, ignore_errors=True)
+        if run(configure, self.folder) != 0:
+            raise RuntimeError(f"{self.folder}: the unmutated tree does not configure")
+        stamp.write_text(" ".join(configure))
         if run(["cmake", "--build", str(self.build), "-j", "1"], self.folder) != 0:
             raise RuntimeError(f"{self.folder}: the unmutated tree does not build")
         self.tests = self.discover_tests()
@@ -304,20 +320,23 @@ class Worker:
             test["seconds"] = speed.get(test["name"], 1.0)
 
     def commands_for(self, folder):
-        """Each program once (a GoogleTest program runs all its cases in one go)."""
+        """Each program once (a GoogleTest program runs all its cases in one go), quickest
+        first."""
         chosen = {}
         for test in self.tests:
             if test["labels"] & LABELS[folder] or test["name"] in NAMED.get(folder, set()):
                 chosen.setdefault((tuple(test["command"]), test["environment"]), test)
-        return list(chosen.values())
+        return sorted(chosen.values(), key=lambda t: (bool(t["labels"] & WINDOW_LABELS),
+                                                      t["seconds"]))
 
-    def targets_for(self, folder):
-        """What the tests of a folder run: their programs, and the programs they start."""
-        targets = {"morvane-calc"} | ({"morvane"} if folder == "ui" else set())
-        for test in self.commands_for(folder):
-            program = pathlib.Path(test["command"][0])
-            if self.build in program.parents:
-                targets.add(program.name)
+    def targets_for(self, test):
+        """What a test runs: its own program, and the programs it starts."""
+        targets = {"morvane-calc"}
+        if test["labels"] & {"ui", "a11y"} or test["name"] in NAMED["ui"]:
+            targets.add("morvane")
+        program = pathlib.Path(test["command"][0])
+        if self.build in program.parents:
+            targets.add(program.name)
         return sorted(targets)
 
     def verdict(self, mutant, time_limit):
@@ -328,10 +347,20 @@ class Worker:
         path.write_text("\n".join(lines), encoding="utf-8")
         try:
             folder = mutant.path.split("/")[0]
-            build = ["cmake", "--build", str(self.build), "-j", "1", "--target"]
-            if run(build + self.targets_for(folder), self.folder, timeout=600) != 0:
-                return "stillborn"
+            built = set()
+            compiled = False
+            # Each test's programs are built just before it runs: a fault the quick tests
+            # catch never waits for the slower programs to link.
             for test in self.commands_for(folder):
+                needed = [t for t in self.targets_for(test) if t not in built]
+                if needed:
+                    build = ["cmake", "--build", str(self.build), "-j", "1", "--target"]
+                    if run(build + needed, self.folder, timeout=600) != 0:
+                        # A fault that does not compile is not counted; one that compiles
+                        # but breaks a later program's build is seen.
+                        return "caught" if compiled else "stillborn"
+                    compiled = True
+                    built.update(needed)
                 env = dict(os.environ)
                 env.update(item.split("=", 1) for item in test["environment"])
                 # Far longer than the program takes on the unmutated tree counts as a hang.
@@ -407,7 +436,7 @@ def main():
         mutants = mutants[:args.limit]
     print(f"{len(mutants)} faults planted in {', '.join(folders)}; preparing {args.jobs} "
           "build folders", flush=True)
-    with_ui = "ui" in folders
+    with_ui = bool(set(folders) & {"arith", "calc", "ui"})
     workers = [Worker(i, with_ui) for i in range(args.jobs)]
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         list(pool.map(Worker.prepare, workers))

@@ -3,10 +3,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window's command line, run with no display at all: --help and --version answer and end,
 # a mistake is refused with status 2 before any window is opened.
-# Usage: check_command_line.sh PATH_TO_MORVANE
+# Usage: check_command_line.sh PATH_TO_MORVANE EXPECTED_HELP
 set -uo pipefail
 program=$1
+expected_help=$2
 status=0
+
+# The help is read by people: every character of it is checked.
+if ! env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help | diff -u "$expected_help" -; then
+    echo "morvane --help: not the expected text"
+    status=1
+fi
 
 # One case a line: arguments | expected status | text that standard output must hold |
 # text that standard error must hold.
@@ -33,6 +40,28 @@ risultati.txt|2||morvane: argomento inatteso: risultati.txt
 --help=x|2||morvane: l'opzione --help non accetta un valore
 --version=3 --help|2||morvane: l'opzione --version non accetta un valore
 -reverse=1|2||morvane: l'opzione -reverse non accetta un valore
+-- --help|2||morvane: argomento inatteso: --help
+-platformpluginpath|2||morvane: l'opzione -platformpluginpath richiede un valore
+-platformtheme|2||morvane: l'opzione -platformtheme richiede un valore
+-plugin|2||morvane: l'opzione -plugin richiede un valore
+-qwindowgeometry|2||morvane: l'opzione -qwindowgeometry richiede un valore
+-qwindowicon|2||morvane: l'opzione -qwindowicon richiede un valore
+-qwindowtitle|2||morvane: l'opzione -qwindowtitle richiede un valore
+-qdevicepixelratio|2||morvane: l'opzione -qdevicepixelratio richiede un valore
+-session|2||morvane: l'opzione -session richiede un valore
+-display|2||morvane: l'opzione -display richiede un valore
+-geometry|2||morvane: l'opzione -geometry richiede un valore
+-title|2||morvane: l'opzione -title richiede un valore
+-name|2||morvane: l'opzione -name richiede un valore
+-style|2||morvane: l'opzione -style richiede un valore
+-stylesheet|2||morvane: l'opzione -stylesheet richiede un valore
+-qmljsdebugger|2||morvane: l'opzione -qmljsdebugger richiede un valore
+-widgetcount=1|2||morvane: l'opzione -widgetcount non accetta un valore
+-nograb=1|2||morvane: l'opzione -nograb non accetta un valore
+-dograb=1|2||morvane: l'opzione -dograb non accetta un valore
+-sync=1|2||morvane: l'opzione -sync non accetta un valore
+-v=1|2||morvane: l'opzione -v non accetta un valore
+-h=1|2||morvane: l'opzione -h non accetta un valore
 CASES
 rm -f /tmp/morvane_cl_err.$$
 [ $status -eq 0 ] && echo "every command line case gave its status and text"

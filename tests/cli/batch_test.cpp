@@ -1,0 +1,196 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The CSV batch reader fed as a pipe feeds it: in reads of any size, split anywhere (inside
+// the byte-order mark, between the CR and the LF of one line end), and rows up to the
+// longest it holds.
+#include "cli/batch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "case_name.h"
+#include "cli/csv_rows.h"
+
+namespace morvane::cli {
+namespace {
+
+struct SplitBatch {
+    const char* name;
+    std::vector<std::string> reads;  // what each read of the input returns, in turn
+    std::string out;
+    std::size_t rows;
+    std::size_t refused;
+    std::string problem;
+};
+
+MORVANE_PRINTS_AS_NAME(SplitBatch)
+
+class BatchReadsTest : public testing::TestWithParam<SplitBatch> {};
+
+TEST_P(BatchReadsTest, GivesTheRowsWhereverTheReadsEnd) {
+    const SplitBatch& row = GetParam();
+    std::size_t next = 0;
+    const ReadInput read = [&](char* buffer, std::size_t capacity) -> std::size_t {
+        if (next == row.reads.size()) {
+            return 0;
+        }
+        const std::string& piece = row.reads[next++];
+        EXPECT_LE(piece.size(), capacity);
+        std::copy(piece.begin(), piece.end(), buffer);
+        return piece.size();
+    };
+    std::string out;
+    const WriteOutput write = [&](std::string_view bytes) { out += bytes; };
+    const BatchSummary summary = RunBatch(read, write);
+    EXPECT_EQ(out, row.out);
+    EXPECT_EQ(summary.rows, row.rows);
+    EXPECT_EQ(summary.refused, row.refused);
+    EXPECT_EQ(summary.problem, row.problem);
+}
+
+using testing_support::H;
+using testing_support::kDirectRow;
+using testing_support::kTail;
+
+const std::string kRefused = ",,,,,,,,,,,,,,,,,Riga ";
+const std::string kHeader = "R1,X1,R2,X2\n";
+const std::string kDirect = "100,50,100,-50\n";
+
+// The longest row held is 65536 bytes, each field counted with its separator.
+std::string Letters(std::size_t count) {
+    return std::string(count, 'a');
+}
+
+const SplitBatch kSplitBatches[] = {
+    {"ByteOrderMarkSplitOverThreeReads",
+     {"\xEF", "\xBB", "\xBF" + kHeader + kDirect},
+     H + kDirectRow,
+     1,
+     0,
+     ""},
+    {"HalfAByteOrderMarkIsData",
+     {"\xEF\xBB", kHeader},
+     "",
+     0,
+     0,
+     "Intestazione CSV non valida: «\xEF\xBBR1» non è una grandezza; i nomi sono f, R1, L1, C1, "
+     "R2, L2, C2, X1, X2."},
+    {"InputEndingInsideAByteOrderMark",
+     {"\xEF\xBB"},
+     "",
+     0,
+     0,
+     "Intestazione CSV non valida: «\xEF\xBB» non è una grandezza; i nomi sono f, R1, L1, C1, "
+     "R2, L2, C2, X1, X2."},
+    {"ByteOrderMarkOnlyAtTheStart",
+     {kHeader + "\xEF\xBB\xBF" + kDirect},
+     H +
+         ",\xEF\xBB\xBF"
+         "100,,,100,,,50,-50,,,,,,,,,\"Errore di inserimento dati per la parte "
+         "resistiva di Z1." +
+         kTail + "\"\r\n",
+     1,
+     1,
+     ""},
+    {"CrLfSplitOverTwoReadsIsOneLineEnd",
+     {"R1,X1,R2,X2\r", "\n1,2\r", "\n1,2,3\r", "\n"},
+     H + kRefused + "2 non valida: 2 campi invece di 4.\r\n" + kRefused +
+         "3 non valida: 3 campi invece di 4.\r\n",
+     2,
+     2,
+     ""},
+    {"LoneCarriageReturnsAtTheEndOfReads",
+     {"R1,X1,R2,X2\r", "1\r", "1,2\r"},
+     H + kRefused + "2 non valida: 1 campo invece di 4.\r\n" + kRefused +
+         "3 non valida: 2 campi invece di 4.\r\n",
+     2,
+     2,
+     ""},
+    {"RowOfTheLongestLengthIsRead",
+     {kHeader, Letters(65535) + "\n"},
+     H + kRefused + "2 non valida: 1 campo invece di 4.\r\n",
+     1,
+     1,
+     ""},
+    {"RowOneByteLongerIsRefused",
+     {kHeader, Letters(65536), "\n" + kDirect},
+     H + kRefused + "2 non valida: riga troppo lunga.\r\n" + kDirectRow,
+     2,
+     1,
+     ""},
+    {"RowOfManyFieldsOfTheLongestLength",
+     {kHeader, Letters(32767) + "," + Letters(32767) + "\n"},
+     H + kRefused + "2 non valida: 2 campi invece di 4.\r\n",
+     1,
+     1,
+     ""},
+    {"LongRowOfManyFieldsIsRefused",
+     {kHeader, Letters(32767) + "," + Letters(32768), "\n" + kDirect},
+     H + kRefused + "2 non valida: riga troppo lunga.\r\n" + kDirectRow,
+     2,
+     1,
+     ""},
+    // A quoted field running over lines is held only up to the longest row, then dropped
+    // with the rest of its line.
+    {"QuotedFieldOverLinesUpToTheLongest",
+     {kHeader, "\"" + Letters(65534) + "\n", "\"\n" + kDirect},
+     H + kRefused + "2 non valida: 1 campo invece di 4.\r\n" + kDirectRow,
+     2,
+     1,
+     ""},
+    {"QuotedFieldOverLinesOneBytePast",
+     {kHeader, "\"" + Letters(65535), "\n", "\"\n" + kDirect},
+     H + kRefused + "2 non valida: riga troppo lunga.\r\n" + kDirectRow,
+     2,
+     1,
+     ""},
+    {"QuotedFieldPastTheLongestIsDroppedAtItsLineEnd",
+     {kHeader, "\"" + Letters(65535), "a\nrest\n" + kDirect},
+     H + kRefused + "2 non valida: riga troppo lunga.\r\n" + kRefused +
+         "3 non valida: 1 campo invece di 4.\r\n" + kDirectRow,
+     3,
+     2,
+     ""},
+    {"QuotedFieldPastTheLongestIsDroppedWithTheRestOfItsLine",
+     {kHeader, "\"" + Letters(65535), "aa", "rest\n" + kDirect},
+     H + kRefused + "2 non valida: riga troppo lunga.\r\n" + kDirectRow,
+     2,
+     1,
+     ""},
+    {"HeaderOfTheLongestLength",
+     {Letters(65535) + "\n"},
+     "",
+     0,
+     0,
+     "Intestazione CSV non valida: «" + Letters(65535) +
+         "» non è una grandezza; i nomi sono f, R1, L1, C1, R2, L2, C2, X1, X2."},
+    {"HeaderTooLong", {Letters(65536), "\n"}, "", 0, 0, "L'intestazione CSV è troppo lunga."},
+    {"QuoteOutOfPlaceInTheHeader",
+     {"R1,X\"1\n"},
+     "",
+     0,
+     0,
+     "Intestazione CSV non valida: virgolette fuori posto."},
+    {"UnclosedQuoteInTheHeader",
+     {"R1,\"X1\n"},
+     "",
+     0,
+     0,
+     "Intestazione CSV non valida: virgolette non chiuse."},
+    {"EmptyInput",
+     {},
+     "",
+     0,
+     0,
+     "L'ingresso CSV non ha l'intestazione con i nomi delle grandezze."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Splits, BatchReadsTest, testing::ValuesIn(kSplitBatches),
+                         testing_support::CaseName<SplitBatch>);
+
+}  // namespace
+}  // namespace morvane::cli
