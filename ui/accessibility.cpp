@@ -73,10 +73,10 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
         }
         const QFontMetrics metrics(Label()->font());
         const QRect area = Label()->contentsRect();
-        int left = area.left() + Label()->indent();
+        int left = area.left() + Indent();
         const Qt::Alignment align = Label()->alignment();
         if (align & Qt::AlignRight) {
-            left = area.right() - metrics.horizontalAdvance(shown) - Label()->indent();
+            left = area.right() + 1 - metrics.horizontalAdvance(shown) - Indent();
         } else if (align & Qt::AlignHCenter) {
             left = area.left() + (area.width() - metrics.horizontalAdvance(shown)) / 2;
         }
@@ -94,6 +94,14 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
 
   private:
     QLabel* Label() const { return static_cast<QLabel*>(widget()); }
+    // The margin QLabel keeps at its aligned edge: an indent of -1 means none without a frame
+    // and half an "x" with one.
+    int Indent() const {
+        if (Label()->indent() >= 0) {
+            return Label()->indent();
+        }
+        return Label()->frameWidth() > 0 ? Label()->fontMetrics().horizontalAdvance('x') / 2 : 0;
+    }
     QString Shown() const { return Label()->text(); }
 };
 

@@ -105,6 +105,61 @@ RESULTS = [
 ]
 
 
+def check_result_text(node):
+    """A result read in pieces and selected, as a screen reader does when the user moves
+    over it or selects part of it to copy."""
+    text = node.queryText()
+    pieces = [((0, 3), "666"), ((6, 10), "E-02"), ((6, 100), "E-02"), ((0, 0), ""),
+              ((4, 4), ""), ((5, 3), "")]
+    for (start, end), want in pieces:
+        got = text.getText(start, end)
+        check(got == want, f"characters {start}..{end} of Rp read {got!r}, not {want!r}")
+    check(text.characterCount == 10, f"Rp has {text.characterCount} characters, not 10")
+    check(text.getNSelections() == 0, "Rp starts with a selection")
+    text.setSelection(0, 2, 6)
+    check(text.getNSelections() == 1 and tuple(text.getSelection(0)) == (2, 6),
+          f"selecting 2..6 of Rp gave {text.getNSelections()} selections, "
+          f"{tuple(text.getSelection(0))!r}")
+    text.removeSelection(0)
+    check(text.getNSelections() == 0, "the selection of Rp was not removed")
+    text.addSelection(0, 3)
+    check(tuple(text.getSelection(0)) == (0, 3),
+          f"adding the selection 0..3 of Rp gave {tuple(text.getSelection(0))!r}")
+    text.removeSelection(0)
+
+
+# Labels of each alignment, with how far their text may stand from the edge it is aligned to
+# (the border and the margin).
+ALIGNED = [("label", "parte reale del parallelo in ohm", "right"), ("label", "R1", "centre"),
+           ("label", "microhenry", "left")]
+
+
+def check_character_places(app):
+    """Where each character stands on screen, as a magnifier follows it: inside its label,
+    one after the other, the line placed by the label's alignment."""
+    for role, name, align in ALIGNED:
+        node = named(app, role, name)
+        if node is None:
+            check(False, f"no {role} named {name!r}")
+            continue
+        text = node.queryText()
+        count = text.characterCount
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        places = [text.getCharacterExtents(i, pyatspi.DESKTOP_COORDS) for i in range(count)]
+        check(all(p[2] > 0 and p[3] > 0 for p in places), f"{name!r}: a character has no size")
+        # Whole pixels: a character's advance may round a pixel away from the next's place.
+        check(all(abs(places[i][0] + places[i][2] - places[i + 1][0]) <= 1
+                  for i in range(count - 1)),
+              f"{name!r}: the characters do not follow one another: {places!r}")
+        left = places[0][0] - box.x
+        right = box.x + box.width - (places[-1][0] + places[-1][2])
+        check(left >= 0 and right >= 0, f"{name!r}: its text stands outside it ({left}, {right})")
+        near = {"left": left <= 5, "right": right <= 5, "centre": abs(left - right) <= 2}
+        check(near[align], f"{name!r} is not {align}-aligned: {left} px left, {right} px right")
+        outside = text.getCharacterExtents(count, pyatspi.DESKTOP_COORDS)
+        check(outside[2] <= 0, f"{name!r}: the place after its last character has a size")
+
+
 def main():
     app = wait_until(find_application, 20.0)
     if app is None:
@@ -165,6 +220,8 @@ def main():
         check((name, text) in inserted, f"no text-changed event announced {text!r} on {name!r}")
     check(named(app, "text", "X1 in ohm").queryText().getText(0, -1) == "628.32E-02",
           "the reactance X1 is not readable")
+    check_result_text(named(app, "label", RESULTS[0][0]))
+    check_character_places(app)
 
     # A message box: its text can be read, and its OK button pressed.
     named(app, "push button", "Azzera").queryAction().doAction(0)
