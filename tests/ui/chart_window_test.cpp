@@ -4,8 +4,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -74,15 +76,32 @@ void ChooseFromNextMenu(const QString& caption) {
     });
 }
 
+// What a save dialog offered when it opened.
+struct SeenDialog {
+    QString title;
+    QStringList filters;
+    QString suggested;
+    bool saves = false;
+};
+
 // Types a file name into the next save dialog, once it has the keyboard, and accepts it with
-// Enter.
-void SaveInNextDialog(const QString& path) {
-    WhenOpen([path] {
+// Enter; before that, moves the type of file down `typeSteps` entries from the keyboard.
+void SaveInNextDialog(const QString& path, int typeSteps = 0,
+                      std::shared_ptr<SeenDialog> seen = std::make_shared<SeenDialog>()) {
+    WhenOpen([path, typeSteps, seen] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr || !dialog->isActiveWindow()) {
             return false;
         }
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        *seen = {dialog->windowTitle(), dialog->nameFilters(), name->text(),
+                 dialog->acceptMode() == QFileDialog::AcceptSave};
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        for (int step = 0; step < typeSteps; ++step) {
+            types->setFocus();
+            QTest::keyClick(types, Qt::Key_Down);
+        }
+        name->setFocus();
         name->selectAll();
         QTest::keyClicks(name, path);
         // The name's completion list, if any opened while typing, would take the Enter.
@@ -297,6 +316,116 @@ class ChartWindowTest : public QObject {
         }
         QVERIFY(strokes.contains("#005aaa"));  // the parallel's blue
         QVERIFY(strokes.contains("#c85000"));  // the series' orange
+    }
+
+    void saveDialogsOfferTheirKindsOfFile_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("typeSteps");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("filters");
+        QTest::addColumn<QString>("suggested");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("begins");
+        const QStringList images = {"Immagine PNG (*.png)", "Immagine SVG (*.svg)"};
+        QTest::newRow("image as PNG")
+            << "saveImage" << 0 << "Salva immagine" << images << "morvane-grafico.png"
+            << "grafico.png" << QByteArray("\x89PNG\r\n");
+        QTest::newRow("image as SVG, chosen by type")
+            << "saveImage" << 1 << "Salva immagine" << images << "morvane-grafico.png"
+            << "grafico.svg" << QByteArray("<?xml");
+        QTest::newRow("data") << "saveData" << 0 << "Salva dati" << QStringList{"Dati CSV (*.csv)"}
+                              << "morvane-dati.csv"
+                              << "grafico.csv" << QByteArray("f,R1,L1,C1,R2,L2,C2,");
+    }
+
+    // A name typed without its ending gets the one of the chosen type.
+    void saveDialogsOfferTheirKindsOfFile() {
+        QFETCH(QString, button);
+        QFETCH(int, typeSteps);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, begins);
+        TypeRoad();
+        Click("Command1");
+        OpenChartByKey();
+        QTemporaryDir folder;
+        auto seen = std::make_shared<SeenDialog>();
+        SaveInNextDialog(folder.filePath("grafico"), typeSteps, seen);
+        ClickOn(Window()->Chart()->findChild<QAbstractButton*>(button));
+        QTEST(seen->title, "title");
+        QTEST(seen->filters, "filters");
+        QTEST(seen->suggested, "suggested");
+        QVERIFY(seen->saves);
+        QFile saved(folder.filePath(written));
+        QVERIFY2(saved.open(QIODevice::ReadOnly), qPrintable(written));
+        QVERIFY(saved.read(begins.size()) == begins);
+    }
+
+    // The PNG is the tab as it is on the screen; the SVG is as large, and titled by it.
+    void savedImagesHaveTheTabsSize() {
+        TypeRoad();
+        Click("Command1");
+        OpenChartByKey();
+        const QSize tab =
+            Window()->Chart()->findChild<QTabWidget*>("chartTabs")->currentWidget()->size();
+        QTemporaryDir folder;
+        SaveInNextDialog(folder.filePath("a.png"));
+        ClickOn(Window()->Chart()->findChild<QAbstractButton*>("saveImage"));
+        QImageReader png(folder.filePath("a.png"));
+        QCOMPARE(png.format(), QByteArray("png"));
+        QCOMPARE(png.size(), tab);
+        SaveInNextDialog(folder.filePath("a.svg"));
+        ClickOn(Window()->Chart()->findChild<QAbstractButton*>("saveImage"));
+        QFile svgFile(folder.filePath("a.svg"));
+        QVERIFY(svgFile.open(QIODevice::ReadOnly));
+        QXmlStreamReader svg(&svgFile);
+        QVERIFY(svg.readNextStartElement());
+        QCOMPARE(svg.name(), QString("svg"));
+        QCOMPARE(svg.attributes().value("viewBox").toString(),
+                 QString("0 0 %1 %2").arg(tab.width()).arg(tab.height()));
+        QString title;
+        while (svg.readNextStartElement()) {
+            if (svg.name() == QString("title")) {
+                title = svg.readElementText();
+                break;
+            }
+            svg.skipCurrentElement();
+        }
+        QCOMPARE(title, QString("Morvane: grafico – Modulo e fase"));
+    }
+
+    // /proc takes no new file, not even from root.
+    void aFileThatCannotBeWrittenGetsItsMessage_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("PNG") << "saveImage"
+                             << "/proc/grafico.png"
+                             << "Non è stato possibile scrivere il file «/proc/grafico.png».";
+        QTest::newRow("SVG") << "saveImage"
+                             << "/proc/grafico.svg"
+                             << "Non è stato possibile scrivere il file «/proc/grafico.svg».";
+        QTest::newRow("CSV") << "saveData"
+                             << "/proc/dati.csv"
+                             << "Non è stato possibile scrivere il file «/proc/dati.csv»: ";
+    }
+
+    void aFileThatCannotBeWrittenGetsItsMessage() {
+        QFETCH(QString, button);
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+        TypeRoad();
+        Click("Command1");
+        OpenChartByKey();
+        Watcher()->ExpectOne();
+        SaveInNextDialog(path);
+        ClickOn(Window()->Chart()->findChild<QAbstractButton*>(button));
+        QTRY_COMPARE(Watcher()->Seen().size(), 1);
+        const QString shown = Watcher()->Seen().front().text;
+        // The data's message goes on with the system's reason, in the system's words.
+        QVERIFY2(button == "saveData" ? shown.startsWith(message) && shown.size() > message.size()
+                                      : shown == message,
+                 qPrintable(shown));
+        QVERIFY(!QFile::exists(path));
     }
 
   private:
