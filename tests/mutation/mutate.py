@@ -265,11 +265,12 @@ class Worker:
             target.parent.mkdir(parents=True, exist_ok=True)
             if not target.exists() or target.read_bytes() != original.read_bytes():
                 shutil.copy2(original, target)
-        # Unoptimized and without debug information, with Ninja and lld where they are: each
-        # fault recompiles one file and relinks a few programs, and Make's own checks and the
-        # default linker would cost more than the compiler.
+        # Optimized a little (the number tests run far slower unoptimized) and without debug
+        # information, with Ninja and lld where they are: each fault recompiles one file and
+        # relinks a few programs, and Make's own checks and the default linker would cost
+        # more than the compiler.
         configure = ["cmake", "-S", str(self.source), "-B", str(self.build),
-                     "-DCMAKE_BUILD_TYPE=None", "-DCMAKE_CXX_FLAGS=-O0",
+                     "-DCMAKE_BUILD_TYPE=None", "-DCMAKE_CXX_FLAGS=-O1",
                      f"-DMORVANE_BUILD_UI={'ON' if self.with_ui else 'OFF'}"]
         if shutil.which("ninja"):
             configure += ["-G", "Ninja"]
@@ -294,6 +295,8 @@ class Worker:
         for test in json.loads(shown.stdout)["tests"]:
             properties = {p["name"]: p["value"] for p in test.get("properties", [])}
             command = [c for c in test["command"] if not c.startswith("--gtest_filter")]
+            if any(c.startswith("--gtest") for c in command):
+                command.append("--gtest_fail_fast")  # one failure is enough to see a fault
             environment = tuple(properties.get("ENVIRONMENT", []))
             labels = set(properties.get("LABELS", []))
             if not labels & set().union(*LABELS.values()) and \

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QHelpEvent>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QXmlStreamReader>
 #include <functional>
 #include <memory>
@@ -316,6 +318,51 @@ class ChartWindowTest : public QObject {
         }
         QVERIFY(strokes.contains("#005aaa"));  // the parallel's blue
         QVERIFY(strokes.contains("#c85000"));  // the series' orange
+    }
+
+    void smithChartDescribesItsPoints_data() {
+        QTest::addColumn<bool>("trap");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("two coils")
+            << false
+            << "Z0 = 50 Ω. Z1 = 10.000 Ω + j6.2832 Ω; Z2 = 20.000 Ω + j12.566 "
+               "Ω; Zp = 6.6667 Ω + j4.1888 Ω; Zs = 30.000 Ω + j18.850 Ω.";
+        QTest::newRow("LC trap")
+            << true
+            << "Z0 = 50 \u03A9. Z1 = 0 \u03A9 + j94.248 \u03A9; Z2 = 0 \u03A9 \u2212 j106.10 "
+               "\u03A9; "
+               "Zp = 0 \u03A9 + j843.49 \u03A9; Zs = 0 \u03A9 \u2212 j11.856 \u03A9.";
+    }
+
+    // What a screen reader says of the Smith chart, and the value a pointer resting on each
+    // point shows.
+    void smithChartDescribesItsPoints() {
+        QFETCH(bool, trap);
+        QFETCH(QString, description);
+        if (trap) {
+            TypeLcTrap();
+        } else {
+            TypeRoad();
+        }
+        Click("Command1");
+        OpenChartByKey();
+        auto* tabs = Window()->Chart()->findChild<QTabWidget*>("chartTabs");
+        tabs->setCurrentIndex(1);
+        QWidget* smith = Window()->Chart()->findChild<QWidget*>("smithChart");
+        QCOMPARE(smith->accessibleDescription(), description);
+        const QStringList values = description.section(". ", 1).chopped(1).split("; ");
+        QSet<QString> pointed;
+        for (int y = 0; y < smith->height(); y += 3) {
+            for (int x = 0; x < smith->width(); x += 3) {
+                QHelpEvent rest(QEvent::ToolTip, {x, y}, smith->mapToGlobal(QPoint(x, y)));
+                QApplication::sendEvent(smith, &rest);
+                if (QToolTip::isVisible()) {
+                    pointed.insert(QToolTip::text());
+                    QToolTip::hideText();
+                }
+            }
+        }
+        QCOMPARE(pointed, QSet<QString>(values.begin(), values.end()));
     }
 
     void saveDialogsOfferTheirKindsOfFile_data() {
