@@ -45,6 +45,8 @@ esac
 case "$action" in
 fuzz) packages+=(clang libclang-rt-14-dev) ;;
 bench) packages+=(libbenchmark-dev valgrind python3-numpy time "${web_packages[@]}") ;;
+# Each planted fault rebuilds one file and relinks: Ninja and lld keep that quick.
+mutate) packages+=(ninja-build lld python3) ;;
 esac
 
 install_missing() {

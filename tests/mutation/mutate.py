@@ -265,12 +265,13 @@ class Worker:
             target.parent.mkdir(parents=True, exist_ok=True)
             if not target.exists() or target.read_bytes() != original.read_bytes():
                 shutil.copy2(original, target)
-        # Optimized a little (the number tests run far slower unoptimized) and without debug
+        # Optimized a little (the number tests run far slower unoptimized), with the standard
+        # library's bounds checks (a fault that reads past a text's end aborts), without debug
         # information, with Ninja and lld where they are: each fault recompiles one file and
         # relinks a few programs, and Make's own checks and the default linker would cost
         # more than the compiler.
         configure = ["cmake", "-S", str(self.source), "-B", str(self.build),
-                     "-DCMAKE_BUILD_TYPE=None", "-DCMAKE_CXX_FLAGS=-O1",
+                     "-DCMAKE_BUILD_TYPE=None", "-DCMAKE_CXX_FLAGS=-O1 -D_GLIBCXX_ASSERTIONS",
                      f"-DMORVANE_BUILD_UI={'ON' if self.with_ui else 'OFF'}"]
         if shutil.which("ninja"):
             configure += ["-G", "Ninja"]

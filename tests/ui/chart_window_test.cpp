@@ -3,6 +3,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -10,7 +12,10 @@
 #include <QHelpEvent>
 #include <QImageReader>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QLogValueAxis>
 #include <QMenu>
 #include <QProcess>
 #include <QTabWidget>
@@ -19,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QValueAxis>
 #include <QXmlStreamReader>
 #include <functional>
 #include <memory>
@@ -240,6 +246,55 @@ class ChartWindowTest : public QObject {
         Click("Command1");
         QCOMPARE(ChartBox("rangeFrom")->text(), QString("20"));
         QCOMPARE(Window()->Chart()->Response()->points.size(), std::size_t{1001});
+    }
+
+    // For the two coils over 0.1 ... 10 MHz the smallest modulus is |Zp| = 6.6798 ohm at
+    // 0.1 MHz, the largest |Zs| = 190.87 ohm at 10 MHz, and both phases stay within 3.6 ...
+    // 81.0 degrees.
+    void chartsFrameTheirCurves_data() {
+        QTest::addColumn<bool>("logarithmic");
+        QTest::addColumn<int>("frequencyAxis");
+        QTest::newRow("logarithmic") << true << int(QAbstractAxis::AxisTypeLogValue);
+        QTest::newRow("linear") << false << int(QAbstractAxis::AxisTypeValue);
+    }
+
+    void chartsFrameTheirCurves() {
+        QFETCH(bool, logarithmic);
+        QFETCH(int, frequencyAxis);
+        TypeRoad();
+        Click("Command1");
+        OpenChartByKey();
+        if (!logarithmic) {
+            ClickOn(Window()->Chart()->findChild<QAbstractButton*>("logarithmicScale"));
+            ClickOn(Window()->Chart()->findChild<QAbstractButton*>("applyRange"));
+        }
+        QChart* modulus = Window()->Chart()->findChild<QChartView*>("modulusChart")->chart();
+        QChart* phase = Window()->Chart()->findChild<QChartView*>("phaseChart")->chart();
+        for (QChart* chart : {modulus, phase}) {
+            QAbstractAxis* f = chart->axes(Qt::Horizontal).front();
+            QCOMPARE(int(f->type()), frequencyAxis);
+            QCOMPARE(f->titleText(), QString("f [MHz]"));
+            QCOMPARE(AxisRange(f), std::make_pair(0.1, 10.0));
+        }
+        auto* moduli = qobject_cast<QLogValueAxis*>(modulus->axes(Qt::Vertical).front());
+        QVERIFY(moduli != nullptr);
+        QCOMPARE(moduli->titleText(), QString("|Z| [\u03A9]"));
+        QCOMPARE(AxisRange(moduli), std::make_pair(6.6798 / 1.25, 190.87 * 1.25));
+        auto* phases = qobject_cast<QValueAxis*>(phase->axes(Qt::Vertical).front());
+        QVERIFY(phases != nullptr);
+        QCOMPARE(phases->titleText(), QString("fase [\u00B0]"));
+        QCOMPARE(AxisRange(phases), std::make_pair(-90.0, 90.0));
+        QCOMPARE(LegendOf(modulus), QStringList({"|Zp| parallelo", "|Zs| serie", "f calcolata"}));
+        QCOMPARE(LegendOf(phase),
+                 QStringList({"\u03C6p parallelo", "\u03C6s serie", "f calcolata"}));
+        QCOMPARE(PointsOf(modulus, "f calcolata"),
+                 QList<QPointF>({{1, 6.6798 / 1.25}, {1, 190.87 * 1.25}}));
+        QCOMPARE(PointsOf(phase, "f calcolata"), QList<QPointF>({{1, -90}, {1, 90}}));
+        const QList<QPointF> parallel = PointsOf(modulus, "|Zp| parallelo");
+        QCOMPARE(parallel.size(), 1001);
+        QCOMPARE(parallel.front(), QPointF(0.1, 6.6798));
+        QCOMPARE(PointsOf(modulus, "|Zs| serie").back(), QPointF(10, 190.87));
+        QCOMPARE(PointsOf(phase, "\u03C6s serie").front(), QPointF(0.1, 3.6));
     }
 
     // The table as a user copies it holds what morvane-calc prints for the same sweep, point
@@ -476,6 +531,33 @@ class ChartWindowTest : public QObject {
     }
 
   private:
+    static std::pair<double, double> AxisRange(QAbstractAxis* axis) {
+        if (auto* log = qobject_cast<QLogValueAxis*>(axis)) {
+            return {log->min(), log->max()};
+        }
+        auto* linear = qobject_cast<QValueAxis*>(axis);
+        return {linear->min(), linear->max()};
+    }
+    // The names the legend shows, each once however many pieces a curve is drawn in.
+    static QStringList LegendOf(QChart* chart) {
+        QStringList names;
+        for (QLegendMarker* marker : chart->legend()->markers()) {
+            if (marker->isVisible()) {
+                names << marker->label();
+            }
+        }
+        return names;
+    }
+    static QList<QPointF> PointsOf(QChart* chart, const QString& name) {
+        QList<QPointF> points;
+        for (QAbstractSeries* series : chart->series()) {
+            if (series->name() == name) {
+                points += qobject_cast<QLineSeries*>(series)->points();
+            }
+        }
+        return points;
+    }
+
     QWidget* Control(const char* name) const { return Window()->Control(name); }
     QLineEdit* Box(const char* name) const { return qobject_cast<QLineEdit*>(Control(name)); }
     QLabel* ChartLabel(const char* name) const {
