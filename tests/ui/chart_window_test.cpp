@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QImageReader>
 #include <QLabel>
@@ -495,29 +496,37 @@ class ChartWindowTest : public QObject {
         QCOMPARE(title, QString("Morvane: grafico – Modulo e fase"));
     }
 
-    // /proc takes no new file, not even from root.
+    // A file inside a plain file cannot be made, not even by root. The message names the
+    // file as the user gave it.
     void aFileThatCannotBeWrittenGetsItsMessage_data() {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
         QTest::newRow("PNG") << "saveImage"
-                             << "/proc/grafico.png"
-                             << "Non è stato possibile scrivere il file «/proc/grafico.png».";
+                             << "grafico.png"
+                             << "Non è stato possibile scrivere il file «%1/grafico.png».";
         QTest::newRow("SVG") << "saveImage"
-                             << "/proc/grafico.svg"
-                             << "Non è stato possibile scrivere il file «/proc/grafico.svg».";
+                             << "grafico.svg"
+                             << "Non è stato possibile scrivere il file «%1/grafico.svg».";
         QTest::newRow("CSV") << "saveData"
-                             << "/proc/dati.csv"
-                             << "Non è stato possibile scrivere il file «/proc/dati.csv»: ";
+                             << "dati.csv"
+                             << "Non è stato possibile scrivere il file «%1/dati.csv»: ";
     }
 
     void aFileThatCannotBeWrittenGetsItsMessage() {
         QFETCH(QString, button);
-        QFETCH(QString, path);
+        QFETCH(QString, name);
         QFETCH(QString, message);
         TypeRoad();
         Click("Command1");
         OpenChartByKey();
+        QTemporaryDir folder;
+        const QString plain = folder.filePath("plain");
+        QFile file(plain);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString path = plain + "/" + name;
+        message = message.arg(plain);
         Watcher()->ExpectOne();
         SaveInNextDialog(path);
         ClickOn(Window()->Chart()->findChild<QAbstractButton*>(button));
@@ -527,7 +536,7 @@ class ChartWindowTest : public QObject {
         QVERIFY2(button == "saveData" ? shown.startsWith(message) && shown.size() > message.size()
                                       : shown == message,
                  qPrintable(shown));
-        QVERIFY(!QFile::exists(path));
+        QCOMPARE(QFileInfo(plain).size(), 0);
     }
 
   private:
