@@ -287,7 +287,6 @@ class Worker:
         if run(["cmake", "--build", str(self.build), "-j", "1"], self.folder) != 0:
             raise RuntimeError(f"{self.folder}: the unmutated tree does not build")
         self.tests = self.discover_tests()
-        self.order_by_speed()
 
     def discover_tests(self):
         shown = subprocess.run(["ctest", "--test-dir", str(self.build), "-N",
@@ -308,20 +307,33 @@ class Worker:
                           "cwd": properties.get("WORKING_DIRECTORY", str(self.build))})
         return tests
 
-    def order_by_speed(self):
-        """The quickest programs first, so that a caught fault costs little; measured once,
-        on the unmutated tree, which must pass them all."""
-        timed = []
-        for test in {(tuple(t["command"]), t["environment"]): t for t in self.tests}.values():
+    def measure(self):
+        """How long each test program takes on the unmutated tree, which must pass them all:
+        a test that fails without a fault would count every fault as caught."""
+        seconds = {}
+        for group in self.programs():
+            test = group[0]
             env = dict(os.environ)
             env.update(item.split("=", 1) for item in test["environment"])
             start = time.monotonic()
-            run(test["command"], test["cwd"], timeout=600, env=env)
-            timed.append((time.monotonic() - start, test["name"]))
-        speed = {name: seconds for seconds, name in timed}
-        self.tests.sort(key=lambda t: speed.get(t["name"], 0.0))
+            if run(test["command"], test["cwd"], timeout=600, env=env, limited=True) != 0:
+                raise RuntimeError(f"{test['name']} fails on the unmutated tree; run "
+                                   "./build.sh test and mend it first")
+            for member in group:
+                seconds[member["name"]] = time.monotonic() - start
+        return seconds
+
+    def programs(self):
+        """The tests grouped by the command they run: a GoogleTest program is one command
+        for all its cases."""
+        groups = {}
         for test in self.tests:
-            test["seconds"] = speed.get(test["name"], 1.0)
+            groups.setdefault((tuple(test["command"]), test["environment"]), []).append(test)
+        return list(groups.values())
+
+    def use_timings(self, seconds):
+        for test in self.tests:
+            test["seconds"] = seconds[test["name"]]
 
     def commands_for(self, folder):
         """Each program once (a GoogleTest program runs all its cases in one go), quickest
@@ -444,6 +456,9 @@ def main():
     workers = [Worker(i, with_ui) for i in range(args.jobs)]
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         list(pool.map(Worker.prepare, workers))
+    seconds = workers[0].measure()
+    for worker in workers:
+        worker.use_timings(seconds)
     print(f"build folders ready after {(time.monotonic() - started) / 60:.1f} minutes",
           flush=True)
 
