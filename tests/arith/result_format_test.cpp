@@ -47,6 +47,12 @@ const FormatCase kResultCases[] = {
     {"NegativeValue", -1591.549, "-159.15E+01"},
     {"GuardSizedValue", 0.000000000001, "100.00E-14"},
     {"ThreeDigitNegativeExponent", 1e-300, "100.00E-302"},
+    // The written exponent takes a third digit from 100 on, either way.
+    {"LastTwoDigitExponent", 1e101, "100.00E+99"},
+    {"FirstThreeDigitExponent", 1e102, "100.00E+100"},
+    {"LastTwoDigitNegativeExponent", 1e-97, "100.00E-99"},
+    {"FirstThreeDigitNegativeExponent", 1e-98, "100.00E-100"},
+    {"ExponentOfTenOneEach", 1.2345e13, "123.45E+11"},
     {"LargestDouble", std::numeric_limits<double>::max(), "179.77E+306"},
     {"SmallestNormal", std::numeric_limits<double>::min(), "222.51E-310"},
     {"SmallestSubnormal", std::numeric_limits<double>::denorm_min(), "494.07E-326"},
