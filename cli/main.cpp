@@ -154,12 +154,13 @@ int RunBatchFromStandardInput() {
         [](char* buffer, std::size_t capacity) { return std::fread(buffer, 1, capacity, stdin); },
         [](std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); });
     std::fflush(stdout);
-    if (!summary.problem.empty()) {
-        std::fprintf(stderr, "morvane-calc: %s\n", summary.problem.c_str());
-        return kMisuse;
-    }
+    // A failed read is the reason, even where what was read looks like a bad header.
     if (std::ferror(stdin)) {
         std::fprintf(stderr, "morvane-calc: lettura dello standard input non riuscita.\n");
+        return kMisuse;
+    }
+    if (!summary.problem.empty()) {
+        std::fprintf(stderr, "morvane-calc: %s\n", summary.problem.c_str());
         return kMisuse;
     }
     return summary.refused > 0 ? kRefused : kSuccess;
@@ -207,9 +208,32 @@ int RunCalculations(const CommandLine& line, bool csv) {
     return anyRefused ? kRefused : kSuccess;
 }
 
+// "--help=x", "--csv=1": CLI11 would take a value for a flag as true or false; a flag takes
+// none, as in the window's own command line. Returns the first such option as given.
+std::optional<std::string> FlagGivenAValue(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") {
+            break;
+        }
+        const std::string_view option = argument.substr(0, argument.find('='));
+        if (option.size() < argument.size()) {
+            for (std::string_view flag : {"-h", "--help", "-v", "--version", "--csv"}) {
+                if (option == flag) {
+                    return std::string(option);
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<std::string> flag = FlagGivenAValue(argc, argv)) {
+        return Misuse("l'opzione " + *flag + " non accetta un valore");
+    }
     CLI::App app("morvane-calc", "morvane-calc");
     app.set_help_flag();
     bool help = false;

@@ -181,6 +181,39 @@ const SplitBatch kSplitBatches[] = {
      0,
      0,
      "Intestazione CSV non valida: virgolette non chiuse."},
+    {"ByteOrderMarkAtTheStartOfALaterRead",
+     {kHeader, "\xEF\xBB\xBF" + kDirect},
+     H +
+         ",\xEF\xBB\xBF"
+         "100,,,100,,,50,-50,,,,,,,,,\"Errore di inserimento dati per la parte "
+         "resistiva di Z1." +
+         kTail + "\"\r\n",
+     1,
+     1,
+     ""},
+    {"InputOfOneByteOfAByteOrderMark",
+     {"\xEF"},
+     "",
+     0,
+     0,
+     "Intestazione CSV non valida: «\xEF» non è una grandezza; i nomi sono f, R1, L1, C1, R2, L2, "
+     "C2, X1, X2."},
+    {"LineFeedAtTheStartOfARead",
+     {"R1,X1,R2,X2", "\n1,2", "\n"},
+     H + kRefused + "2 non valida: 2 campi invece di 4.\r\n",
+     1,
+     1,
+     ""},
+    // A quoted field keeps the line end inside it, a CR LF split over two reads whole.
+    {"CrLfInsideAQuotedFieldSplitOverTwoReads",
+     {kHeader, "\"1\r", "\n2\",50,100,-50\n"},
+     H +
+         ",\"1\r\n2\",,,100,,,50,-50,,,,,,,,,\"Errore di inserimento dati per la parte resistiva "
+         "di Z1." +
+         kTail + "\"\r\n",
+     1,
+     1,
+     ""},
     {"EmptyInput",
      {},
      "",
@@ -191,6 +224,38 @@ const SplitBatch kSplitBatches[] = {
 
 INSTANTIATE_TEST_SUITE_P(Splits, BatchReadsTest, testing::ValuesIn(kSplitBatches),
                          testing_support::CaseName<SplitBatch>);
+
+// A long batch is written as it goes, in pieces of about 64 KiB, each row once.
+TEST(BatchWrites, ALongBatchInPiecesOfBoundedSize) {
+    std::string input = kHeader;
+    for (int i = 0; i < 2000; ++i) {
+        input += kDirect;
+    }
+    std::size_t next = 0;
+    const ReadInput read = [&](char* buffer, std::size_t capacity) {
+        const std::size_t n = std::min(capacity, input.size() - next);
+        std::copy_n(input.data() + next, n, buffer);
+        next += n;
+        return n;
+    };
+    std::string out;
+    std::size_t largestWrite = 0;
+    int writes = 0;
+    const WriteOutput write = [&](std::string_view bytes) {
+        out += bytes;
+        largestWrite = std::max(largestWrite, bytes.size());
+        ++writes;
+    };
+    const BatchSummary summary = RunBatch(read, write);
+    std::string expected = H;
+    for (int i = 0; i < 2000; ++i) {
+        expected += kDirectRow;
+    }
+    EXPECT_EQ(out, expected);
+    EXPECT_EQ(summary.rows, 2000u);
+    EXPECT_GE(writes, 2);
+    EXPECT_LE(largestWrite, std::size_t{65536} + kDirectRow.size());
+}
 
 }  // namespace
 }  // namespace morvane::cli

@@ -70,12 +70,30 @@ const std::string kTwoCoilsRow =
     "1,10,1,,20,2,,628.32E-02,125.66E-01,666.67E-02,418.88E-02,787.34E-02,32.1,300.00E-01,"
     "188.50E-01,354.30E-01,32.1,\r\n";
 
+std::string WithMark(std::string text, const std::string& mark) {
+    for (std::size_t at = text.find('.'); at != std::string::npos; at = text.find('.', at)) {
+        text.replace(at, 1, mark);
+        at += mark.size();
+    }
+    return text;
+}
+
 std::string Misuse(const std::string& why) {
     return "morvane-calc: " + why + "\n" + kTryHelp;
 }
 
 const Invocation kCalculations[] = {
     {"TwoCoilsTable", kTwoCoils, "", {}, kTwoCoilsTable, "", 0},
+    // A locale the system does not know keeps the point.
+    {"UnknownLocaleKeepsThePoint", kTwoCoils, "", {"LC_ALL=xx_YY.UTF-8"}, kTwoCoilsTable, "", 0},
+    // Pashto's decimal mark is two bytes, one character: the columns stay aligned.
+    {"TwoByteDecimalMarkKeepsTheColumns",
+     kTwoCoils,
+     "",
+     {"LC_ALL=ps_AF.UTF-8"},
+     WithMark(kTwoCoilsTable, "\xD9\xAB"),
+     "",
+     0},
     {"TableTakesTheRegionalDecimalMark", kTwoCoils, "", kItalian,
      "Reattanze\n"
      "  X1                  628,32E-02  ohm\n"
@@ -171,6 +189,41 @@ const Invocation kMisuses[] = {
      "",
      Misuse("Le reattanze X1 e X2 si danno da sole, senza f, L1, C1, L2 o C2: scegli se inserire "
             "le reattanze o i valori dei componenti."),
+     2},
+    {"CoilAndCapacitorForZ1",
+     {"f=1", "L1=1", "C1=1"},
+     "",
+     {},
+     "",
+     Misuse("Per Z1 dai L1 oppure C1, non entrambi."),
+     2},
+    {"HelpTakesNoValue",
+     {"--help=3"},
+     "",
+     {},
+     "",
+     Misuse("l'opzione --help non accetta un valore"),
+     2},
+    {"ShortVersionTakesNoValue",
+     {"-v=1"},
+     "",
+     {},
+     "",
+     Misuse("l'opzione -v non accetta un valore"),
+     2},
+    {"CsvTakesNoValue",
+     {"--csv=0", "f=1"},
+     "",
+     {},
+     "",
+     Misuse("l'opzione --csv non accetta un valore"),
+     2},
+    {"AfterTheEndOfOptionsAnEqualSignIsAQuantitysOwn",
+     {"--", "--csv=0"},
+     "",
+     {},
+     "",
+     Misuse("grandezza sconosciuta «--csv»; i nomi sono f, R1, L1, C1, R2, L2, C2, X1, X2."),
      2},
     {"CoilAndCapacitorForZ2",
      {"f=1", "L2=1", "C2=1"},
@@ -301,6 +354,19 @@ const Invocation kSweeps[] = {
      "200.00E-02  -159.15E+03 159.15E+03  -90.0\n",
      "f=0: La frequenza non può essere zero con un condensatore!\n",
      1},
+    // A column is 12 characters wide and a value keeps one space after it however long.
+    {"PointsAsLongAsTheColumnAndLonger",
+     {"f=1.0000000001:1.00000000001:2", "R1=1", "L1=1", "R2=1", "C2=1"},
+     "",
+     {},
+     "f           X1          X2          Rp          Xp          Mp          Pp          Rs  "
+     "        Xs          Ms          Ps\n"
+     "1.0000000001 628.32E-02  -159.15E+03 100.01E-02  628.34E-02  636.25E-02  81.0        "
+     "200.00E-02  -159.15E+03 159.15E+03  -90.0\n"
+     "1.00000000001 628.32E-02  -159.15E+03 100.01E-02  628.34E-02  636.25E-02  81.0        "
+     "200.00E-02  -159.15E+03 159.15E+03  -90.0\n",
+     "",
+     0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sweeps, CalcCommandTest, testing::ValuesIn(kSweeps),
@@ -414,6 +480,31 @@ TEST(CalcCommand, HelpAndVersionAnswerInItalian) {
         EXPECT_EQ(version.out, "morvane-calc 1.0.0\n") << option;
         EXPECT_EQ(version.status, 0) << option;
     }
+}
+
+// Standard output and standard error on one pipe, as a terminal shows them: a stopped
+// point's message comes after the rows before it.
+TEST(CalcCommand, AMessageFollowsTheRowsBeforeIt) {
+    const auto run = testing_support::RunProgram(
+        "/bin/sh", {"-c", std::string(MORVANE_CALC_PATH) + " f=1:0:2 R1=1 L1=1 R2=1 C2=1 2>&1"},
+        "");
+    EXPECT_EQ(run.out,
+              "f           X1          X2          Rp          Xp          Mp          Pp        "
+              "  Rs          Xs          Ms          Ps\n"
+              "1           628.32E-02  -159.15E+03 100.01E-02  628.34E-02  636.25E-02  81.0      "
+              "  200.00E-02  -159.15E+03 159.15E+03  -90.0\n"
+              "f=0: La frequenza non può essere zero con un condensatore!\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+// A folder given as standard input cannot be read: that is the reason given, not the
+// missing header.
+TEST(CalcCommand, AFailedReadIsNamed) {
+    const auto run = testing_support::RunProgram(
+        "/bin/sh", {"-c", std::string(MORVANE_CALC_PATH) + " --csv < /"}, "");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "morvane-calc: lettura dello standard input non riuscita.\n");
+    EXPECT_EQ(run.status, 2);
 }
 
 // What the help shows as an example must work when copied to a shell.
