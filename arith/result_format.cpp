@@ -133,10 +133,11 @@ std::string FormatPhase(double value, std::string_view decimalMark) {
 
 std::optional<double> ReadResult(std::string_view text, std::string_view decimalMark) {
     const std::size_t mark = decimalMark.empty() ? std::string_view::npos : text.find(decimalMark);
-    if (mark == std::string_view::npos || text.size() - decimalMark.size() > 32) {
+    // The text with its mark written as a point must fit.
+    std::array<char, 32> plain{};
+    if (mark == std::string_view::npos || text.size() - decimalMark.size() + 1 > plain.size()) {
         return std::nullopt;
     }
-    std::array<char, 32> plain{};
     std::size_t size = 0;
     for (std::size_t i = 0; i < text.size(); i = i == mark ? i + decimalMark.size() : i + 1) {
         plain[size++] = i == mark ? '.' : text[i];

@@ -36,6 +36,8 @@ const EngineeringCase kCases[] = {
     {"ExactlyOneKilo", "100.00E+01", ".", "1.0000 k\u03A9"},
     {"JustBelowKilo", "999.99E+00", ".", "999.99 \u03A9"},
     {"Zero", "000.00E+00", ".", "0 \u03A9"},
+    {"CharacterAfterNineIsNoDigit", "62:.32E-02", ".", "62:.32E-02 \u03A9"},
+    {"CharacterAfterNineInTheExponent", "628.32E-0:", ".", "628.32E-0: \u03A9"},
     {"Micro", "470.00E-08", ".", "4.7000 \u00B5\u03A9"},
     {"NegativeMilli", "-500.12E-03", ".", "-500.12 m\u03A9"},
     {"LowestPrefix", "100.00E-26", ".", "1.0000 y\u03A9"},

@@ -37,6 +37,7 @@ const VerdictCase kVerdictCases[] = {
     {"OneSpaceIsNotEmpty", " ", EntryVerdict::BadCharacters},
     {"PlusSign", "1E+5", EntryVerdict::BadCharacters},
     {"Comma", "1,5", EntryVerdict::BadCharacters},
+    {"CharacterAfterNine", "1:5", EntryVerdict::BadCharacters},
     {"TrailingSpace", "10 ", EntryVerdict::BadCharacters},
     {"Tab", "\t1", EntryVerdict::BadCharacters},
     {"OtherLetter", "1x", EntryVerdict::BadCharacters},

@@ -120,6 +120,11 @@ const ReadCase kReadCases[] = {
     {"Infinity", "+INF", ".", std::nullopt},
     {"Empty", "", ".", std::nullopt},
     {"TrailingText", "628.32E-02x", ".", std::nullopt},
+    // Up to 32 characters are read, the mark counted as one.
+    {"LongestText", "1234567890123456789012345678.123", ".", 1234567890123456789012345678.123},
+    {"LongestTextWithALongMark", "1234567890123456789012345678\u066B123", "\u066B",
+     1234567890123456789012345678.123},
+    {"OneCharacterTooLong", "12345678901234567890123456789.123", ".", std::nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadResultTest, testing::ValuesIn(kReadCases),
