@@ -8,6 +8,7 @@
 
 #include "arith/engineering_notation.h"
 #include "arith/result_format.h"
+#include "calc/messages.h"
 
 namespace morvane {
 
@@ -55,20 +56,40 @@ double Bisect(GivenTexts given, Connection connection, double low, int lowSign, 
     return low + (high - low) / 2;
 }
 
+bool ZeroThroughout(Connection connection, const std::vector<CalculationOutcome>& points) {
+    return std::all_of(points.begin(), points.end(), [connection](const CalculationOutcome& p) {
+        return (p.message && p.message != messages::kResonance) ||
+               (!p.message && SignOf(p.form, connection) == 0);
+    });
+}
+
 void FindFor(Connection connection, const GivenTexts& given, const Sweep& sweep,
              const std::vector<CalculationOutcome>& points, std::vector<Resonance>& found) {
+    // Two resistances show no reactance at any frequency: nothing resonates.
+    if (ZeroThroughout(connection, points)) {
+        return;
+    }
     std::optional<std::size_t> last;  // the last point with a sign
+    bool inZeros = false;             // within points of no reactance, counted once
     for (std::size_t i = 0; i < points.size(); ++i) {
-        if (points[i].message) {
+        // A point exactly on a resonance stops Calcola with the message that says so; any
+        // other message tells nothing of the reactance.
+        const bool resonant = points[i].message == messages::kResonance;
+        if (points[i].message && !resonant) {
             continue;
         }
-        const int sign = SignOf(points[i].form, connection);
+        const int sign = resonant ? 0 : SignOf(points[i].form, connection);
         const double f = SweepValue(sweep, i);
         if (sign == 0) {
-            found.push_back({connection, f});
+            // At 0 Hz a coil has no reactance without resonating.
+            if (!inZeros && f != 0.0) {
+                found.push_back({connection, f});
+            }
+            inZeros = true;
             last.reset();
             continue;
         }
+        inZeros = false;
         if (last && SignOf(points[*last].form, connection) != sign) {
             const double a = SweepValue(sweep, *last);
             const int aSign = SignOf(points[*last].form, connection);
