@@ -421,6 +421,20 @@ class ChartWindowTest : public QObject {
         QCOMPARE(pointed, QSet<QString>(values.begin(), values.end()));
     }
 
+    void tableColumnsAreNamedWithTheirUnits() {
+        TypeRoad();
+        Click("Command1");
+        OpenChartByKey();
+        QAbstractItemModel* table = Window()->Chart()->findChild<QTableView*>()->model();
+        QStringList headers;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            headers << table->headerData(column, Qt::Horizontal).toString();
+        }
+        QCOMPARE(headers, QStringList({"f [MHz]", "Rp [\u03A9]", "Xp [\u03A9]", "|Zp| [\u03A9]",
+                                       "\u03C6p [\u00B0]", "Rs [\u03A9]", "Xs [\u03A9]",
+                                       "|Zs| [\u03A9]", "\u03C6s [\u00B0]", "Messaggio"}));
+    }
+
     void saveDialogsOfferTheirKindsOfFile_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("typeSteps");

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,39 @@ class WindowTest : public QObject {
 
   private slots:
     void init() { open_.Open(); }
+
+    // What a screen reader says for each box, those hidden at the start among them.
+    void everyBoxHasItsSpokenName_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("f") << "Text5"
+                           << "frequenza f in MHz";
+        QTest::newRow("R1") << "Text1"
+                            << "R1 in ohm";
+        QTest::newRow("L1") << "Text2"
+                            << "L1 in microhenry";
+        QTest::newRow("C1") << "Text6"
+                            << "C1 in picofarad";
+        QTest::newRow("R2") << "Text3"
+                            << "R2 in ohm";
+        QTest::newRow("L2") << "Text4"
+                            << "L2 in microhenry";
+        QTest::newRow("C2") << "Text7"
+                            << "C2 in picofarad";
+        QTest::newRow("X1") << "Text8"
+                            << "X1 in ohm";
+        QTest::newRow("X2") << "Text9"
+                            << "X2 in ohm";
+    }
+
+    void everyBoxHasItsSpokenName() {
+        QFETCH(QString, box);
+        QFETCH(QString, spoken);
+        QAccessibleInterface* boxAsSpoken =
+            QAccessible::queryAccessibleInterface(Control(qPrintable(box)));
+        QVERIFY(boxAsSpoken != nullptr);
+        QCOMPARE(boxAsSpoken->text(QAccessible::Name), spoken);
+    }
     void cleanup() { open_.Close(); }
 
     void componentRoadIsCalculatedFromTypedKeys() {
