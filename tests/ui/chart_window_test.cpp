@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -156,6 +157,40 @@ class ChartWindowTest : public QObject {
         QCOMPARE(tabs->tabText(0), QString("Modulo e fase"));
         QCOMPARE(tabs->tabText(1), QString("Carta di Smith"));
         QCOMPARE(tabs->tabText(2), QString("Tabella"));
+    }
+
+    // Ctrl+G with the chart window behind the form brings it to the front.
+    void theKeyBringsAnOpenChartToTheFront() {
+        OpenChartByKey();
+        Click("Text5");
+        QTRY_COMPARE(QApplication::activeWindow(), Window());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(Window()->Chart()));
+    }
+
+    void esciClosesTheChartToo() {
+        OpenChartByKey();
+        Click("Command3");
+        QTRY_VERIFY(!Window()->isVisible());
+        QVERIFY(!Window()->Chart()->isVisible());
+    }
+
+    // The table's model keeps the rules every view relies on, through a change of sweep.
+    void tableModelKeepsTheModelRules() {
+        TypeRoad();
+        Click("Command1");
+        OpenChartByKey();
+        QAbstractItemModel* table = Window()->Chart()->findChild<QTableView*>()->model();
+        QAbstractItemModelTester tester(table,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(table->rowCount(), 1001);
+        QCOMPARE(table->rowCount(table->index(0, 0)), 0);
+        QCOMPARE(table->columnCount(table->index(0, 0)), 0);
+        QVERIFY(!table->data(QModelIndex()).isValid());
+        Retype("Text5", "2");
+        Click("Command1");
+        QCOMPARE(table->rowCount(), 1001);
+        QCOMPARE(table->index(0, 0).data().toString(), QString("0.2"));
     }
 
     void seriesAndParallelLcResonateAtTheTextbookFrequency() {

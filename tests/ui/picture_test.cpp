@@ -73,6 +73,19 @@ class PictureTest : public QObject {
                 QString("icon-%1").arg(side));
     }
 
+    // The window system picks the icon among these sizes.
+    void iconComesInThreeSizes() {
+        QCOMPARE(WindowIcon().availableSizes(),
+                 QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(64, 64)}));
+        // Drawn on a clear ground, so that the desktop shows through the corners.
+        QImage clear(32, 32, QImage::Format_ARGB32);
+        clear.fill(Qt::transparent);
+        QPainter painter(&clear);
+        DrawIcon(painter, 32);
+        painter.end();
+        QCOMPARE(WindowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32), clear);
+    }
+
     void windowAfterTheTwoCoils() {
         TypeTwoCoils();
         Compare(open_.Window().grab().toImage(), "window");

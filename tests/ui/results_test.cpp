@@ -164,6 +164,53 @@ class ResultsTest : public QObject {
         QCOMPARE(QGuiApplication::clipboard()->text(), WithMark("188.50E-01"));
     }
 
+    // A letter or Enter on a result opens nothing; the menu key with Ctrl neither.
+    void otherKeysOpenNoMenu_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("a letter") << int(Qt::Key_A) << int(Qt::NoModifier);
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+menu key") << int(Qt::Key_Menu) << int(Qt::ControlModifier);
+    }
+
+    void otherKeysOpenNoMenu() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        CalculateTwoCoils();
+        bool opened = false;
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                opened = true;
+                menu->close();
+            }
+        });
+        QTest::mouseClick(Result("Label34"), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!opened);
+    }
+
+    // The menu as it is read: its entries in order, a line before the chart's, and which can
+    // be chosen before anything is calculated.
+    void theMenuListsItsEntries() {
+        QStringList entries;
+        QTimer::singleShot(0, [&entries] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu != nullptr);
+            menu->close();
+            for (QAction* action : menu->actions()) {
+                entries << (action->isSeparator()
+                                ? "----"
+                                : action->text() + (action->isEnabled() ? "" : " (spento)"));
+            }
+        });
+        QTest::mouseClick(Result("Label14"), Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+        QCOMPARE(entries, QStringList({"Copia (spento)", "Copia tutti i risultati", "----",
+                                       "Grafico in frequenza\u2026"}));
+    }
+
     void controlCWithNothingSelectedCopiesTheResult() {
         CalculateTwoCoils();
         QLabel* result = Result("Label31");
