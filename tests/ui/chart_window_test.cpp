@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -193,6 +194,84 @@ class ChartWindowTest : public QObject {
         QCOMPARE(table->index(0, 0).data().toString(), QString("0.2"));
     }
 
+    // Before any Calcola, and after one at 0 Hz (no range of its own), each tab says why it
+    // shows no curve, and there are no data to save.
+    void eachTabSaysWhyItShowsNothing() {
+        OpenChartByKey();
+        ChartWindow* chart = Window()->Chart();
+        QCOMPARE(chart->size(), QSize(760, 640));
+        QVERIFY(!chart->windowIcon().isNull());
+        const QString noCalculation =
+            "Nessun calcolo da mostrare: premi Calcola nella finestra di Morvane.";
+        QCOMPARE(ShownNotes(), QStringList({noCalculation, noCalculation}));
+        QCOMPARE(chart->findChild<QWidget*>("smithChart")->accessibleDescription(), noCalculation);
+        QVERIFY(!chart->findChild<QAbstractButton*>("saveData")->isEnabled());
+        Type("Text5", "0");
+        Type("Text1", "10");
+        Type("Text2", "1");
+        Type("Text3", "20");
+        Type("Text4", "2");
+        Click("Command1");
+        const QString noRange = "Scrivi in Da e A l'intervallo di frequenze da disegnare.";
+        QCOMPARE(ShownNotes(), QStringList({noRange, noRange}));
+        QVERIFY(!chart->findChild<QAbstractButton*>("saveData")->isEnabled());
+        QVERIFY(!Window()->Chart()->Response().has_value());
+    }
+
+    void boxesAndViewsHaveSpokenNames_data() {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("Da") << "rangeFrom"
+                            << "Da, inizio dell'intervallo in MHz";
+        QTest::newRow("A") << "rangeTo"
+                           << "A, fine dell'intervallo in MHz";
+        QTest::newRow("Z0") << "referenceImpedance"
+                            << "Z0, impedenza di riferimento in ohm";
+        QTest::newRow("resonances") << "resonances"
+                                    << "Risonanze nell'intervallo";
+        QTest::newRow("Smith chart") << "smithChart"
+                                     << "Carta di Smith";
+        QTest::newRow("table") << "sweepTable"
+                               << "Tabella dei punti in frequenza";
+        QTest::newRow("moduli") << "modulusChart"
+                                << "Modulo del parallelo e della serie in frequenza";
+        QTest::newRow("phases") << "phaseChart"
+                                << "Fase del parallelo e della serie in frequenza";
+    }
+
+    void boxesAndViewsHaveSpokenNames() {
+        QFETCH(QString, widget);
+        QFETCH(QString, spoken);
+        OpenChartByKey();
+        QWidget* found = widget == "sweepTable" ? Window()->Chart()->findChild<QTableView*>()
+                                                : Window()->Chart()->findChild<QWidget*>(widget);
+        QVERIFY(found != nullptr);
+        QAccessibleInterface* asSpoken = QAccessible::queryAccessibleInterface(found);
+        QCOMPARE(asSpoken->text(QAccessible::Name), spoken);
+    }
+
+    // Z0 is applied by Enter in its box and by its button; a bad one is refused with its
+    // message and changes nothing.
+    void referenceImpedanceIsAppliedByEnterAndByItsButton() {
+        TypeRoad();
+        Click("Command1");
+        OpenChartByKey();
+        Window()->Chart()->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(1);
+        QWidget* smith = Window()->Chart()->findChild<QWidget*>("smithChart");
+        TypeInChart("referenceImpedance", "75");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(smith->accessibleDescription().startsWith("Z0 = 75 \u03A9. Z1 = "));
+        TypeInChart("referenceImpedance", "100");
+        ClickOn(Window()->Chart()->findChild<QAbstractButton*>("applyReference"));
+        QVERIFY(smith->accessibleDescription().startsWith("Z0 = 100 \u03A9. Z1 = "));
+        TypeInChart("referenceImpedance", "0");
+        Watcher()->ExpectOne();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(Watcher()->Seen().size(), 1);
+        QCOMPARE(Watcher()->Seen().front().text, QString("Z0 deve essere maggiore di zero."));
+        QVERIFY(smith->accessibleDescription().startsWith("Z0 = 100 \u03A9. Z1 = "));
+    }
+
     void seriesAndParallelLcResonateAtTheTextbookFrequency() {
         TypeLcTrap();
         Click("Command1");
@@ -276,7 +355,7 @@ class ChartWindowTest : public QObject {
         OpenChartByKey();
         TypeInChart("rangeFrom", "20");
         TypeInChart("rangeTo", "30");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ClickOn(Window()->Chart()->findChild<QAbstractButton*>("applyRange"));
         QCOMPARE(ChartLabel("resonances")->text(), QString("Nessuna risonanza nell'intervallo"));
         Retype("Text5", "2");
         Click("Command1");
@@ -301,8 +380,8 @@ class ChartWindowTest : public QObject {
         Click("Command1");
         OpenChartByKey();
         if (!logarithmic) {
+            // The box takes effect as soon as it is clicked.
             ClickOn(Window()->Chart()->findChild<QAbstractButton*>("logarithmicScale"));
-            ClickOn(Window()->Chart()->findChild<QAbstractButton*>("applyRange"));
         }
         QChart* modulus = Window()->Chart()->findChild<QChartView*>("modulusChart")->chart();
         QChart* phase = Window()->Chart()->findChild<QChartView*>("phaseChart")->chart();
@@ -589,6 +668,21 @@ class ChartWindowTest : public QObject {
     }
 
   private:
+    // The notes the frequency and table tabs show in place of their curves and rows.
+    QStringList ShownNotes() const {
+        QStringList notes;
+        auto* tabs = Window()->Chart()->findChild<QTabWidget*>("chartTabs");
+        for (int tab : {0, 2}) {
+            tabs->setCurrentIndex(tab);
+            for (QLabel* label : tabs->currentWidget()->findChildren<QLabel*>()) {
+                if (label->isVisible() && label->wordWrap()) {
+                    notes << label->text();
+                }
+            }
+        }
+        return notes;
+    }
+
     static std::pair<double, double> AxisRange(QAbstractAxis* axis) {
         if (auto* log = qobject_cast<QLogValueAxis*>(axis)) {
             return {log->min(), log->max()};
