@@ -151,5 +151,47 @@ TEST(DescribeResponseTest, TakesTheRegionalMarkAndSaysWhenThereIsNoResonance) {
         << described;
 }
 
+// The road of the two coils: R1 = 10 ohm, L1 = 1 uH, R2 = 20 ohm, L2 = 2 uH at 1 MHz. Both
+// moduli grow with f, so they span from the first point to the last.
+FormState CalculatedCoils() {
+    FormState form;
+    form.Text5 = "1";
+    form.Text1 = "10";
+    form.Text2 = "1";
+    form.Text3 = "20";
+    form.Text4 = "2";
+    Calculate(form, [](const std::string& message) { ADD_FAILURE() << message; });
+    return form;
+}
+
+TEST(DescribeResponseTest, GivesTheSmallestAndLargestModulusOfEach) {
+    const FrequencyResponse response =
+        SweepFrequency(CalculatedCoils(), Sweep{0.1, 10, 1001, true});
+    EXPECT_EQ(DescribeResponse(response, "."),
+              "Da 100.00 kHz a 10.000 MHz, 1001 punti a rapporto costante. Nessuna risonanza "
+              "nell'intervallo. Modulo del parallelo da 6.6798 \u03A9 a 42.415 \u03A9; modulo "
+              "della serie da 30.059 \u03A9 a 190.87 \u03A9.");
+    // Swept downwards: the same span, written from the smallest.
+    const FrequencyResponse downwards =
+        SweepFrequency(CalculatedCoils(), Sweep{10, 0.1, 1001, true});
+    EXPECT_NE(DescribeResponse(downwards, ".")
+                  .find("Modulo del parallelo da 6.6798 \u03A9 a 42.415 \u03A9; modulo della "
+                        "serie da 30.059 \u03A9 a 190.87 \u03A9."),
+              std::string::npos);
+}
+
+// C1 = 0 stops Calcola at every frequency.
+TEST(DescribeResponseTest, SaysWhenNoPointWasCalculated) {
+    FormState form = CalculatedCoils();
+    form.Check1 = false;
+    form.Check2 = true;
+    form.Text6 = "0";
+    const FrequencyResponse response = SweepFrequency(form, Sweep{1, 2, 3, false});
+    EXPECT_EQ(DescribeResponse(response, "."),
+              "Da 1.0000 MHz a 2.0000 MHz, 3 punti a passo costante. Nessuna risonanza "
+              "nell'intervallo. Modulo del parallelo nessun punto calcolato; modulo della serie "
+              "nessun punto calcolato.");
+}
+
 }  // namespace
 }  // namespace morvane

@@ -535,6 +535,31 @@ class ChartWindowTest : public QObject {
         QCOMPARE(pointed, QSet<QString>(values.begin(), values.end()));
     }
 
+    // An LC trap swept evenly from f0/2 to 3 f0/2: the middle point lies on the resonance,
+    // where Calcola stops with its message, and every curve has a gap there, still named
+    // once in the legend.
+    void aPointStoppedByAMessageIsAGapInEveryCurve() {
+        TypeLcTrap();
+        Click("Command1");
+        OpenChartByKey();
+        ClickOn(Window()->Chart()->findChild<QAbstractButton*>("logarithmicScale"));
+        TypeInChart("rangeFrom", "7.9577471545947667");
+        TypeInChart("rangeTo", "23.8732414637843");
+        ClickOn(Window()->Chart()->findChild<QAbstractButton*>("applyRange"));
+        QVERIFY(Window()->Chart()->Response()->points[500].message.has_value());
+        QChart* modulus = Window()->Chart()->findChild<QChartView*>("modulusChart")->chart();
+        QChart* phase = Window()->Chart()->findChild<QChartView*>("phaseChart")->chart();
+        for (auto [chart, name] : {std::pair{modulus, "|Zp| parallelo"},
+                                   {modulus, "|Zs| serie"},
+                                   {phase, "\u03C6p parallelo"},
+                                   {phase, "\u03C6s serie"}}) {
+            QCOMPARE(PieceSizes(chart, name), QList<int>({500, 500}));
+        }
+        // The legend lays itself out again once the window gets to it.
+        QTRY_COMPARE(LegendOf(modulus),
+                     QStringList({"|Zp| parallelo", "|Zs| serie", "f calcolata"}));
+    }
+
     void tableColumnsAreNamedWithTheirUnits() {
         TypeRoad();
         Click("Command1");
@@ -700,6 +725,18 @@ class ChartWindowTest : public QObject {
         }
         return names;
     }
+    // How many points each piece of a curve has, pieces left empty not counted.
+    static QList<int> PieceSizes(QChart* chart, const QString& name) {
+        QList<int> sizes;
+        for (QAbstractSeries* series : chart->series()) {
+            const auto* line = qobject_cast<QLineSeries*>(series);
+            if (series->name() == name && line->count() > 0) {
+                sizes << line->count();
+            }
+        }
+        return sizes;
+    }
+
     static QList<QPointF> PointsOf(QChart* chart, const QString& name) {
         QList<QPointF> points;
         for (QAbstractSeries* series : chart->series()) {
