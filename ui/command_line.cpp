@@ -76,6 +76,17 @@ std::optional<QString> FlagGivenAValue(const QStringList& arguments) {
     return std::nullopt;
 }
 
+// An option as the user wrote it, "-xy" or "--xy", from the name the parser gives back.
+QString AsTyped(const QStringList& arguments, const QString& name) {
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != "--"; ++i) {
+        const QString option = arguments[i].section('=', 0, 0);
+        if (option == "-" + name || option == "--" + name) {
+            return option;
+        }
+    }
+    return "--" + name;
+}
+
 void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
@@ -107,7 +118,7 @@ std::optional<CommandLineOutcome> HandleCommandLine(const QStringList& arguments
             what = QString("morvane: l'opzione %1 non accetta un valore\n").arg(*flagWithValue);
         } else if (!unknown.isEmpty()) {
             what = QString("morvane: opzione sconosciuta: %1\n")
-                       .arg((unknown.front().size() == 1 ? "-" : "--") + unknown.front());
+                       .arg(AsTyped(arguments, unknown.front()));
         } else {
             // The only other failure: an option that takes a value ends the line.
             what = QString("morvane: l'opzione %1 richiede un valore\n").arg(arguments.back());

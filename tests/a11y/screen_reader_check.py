@@ -122,22 +122,29 @@ def check_result_text(node):
           f"{tuple(text.getSelection(0))!r}")
     text.removeSelection(0)
     check(text.getNSelections() == 0, "the selection of Rp was not removed")
+    check(tuple(text.getSelection(0)) == (0, 0),
+          f"with nothing selected Rp's selection reads {tuple(text.getSelection(0))!r}")
+    # A label has no caret to move, and answers no offset for a point.
+    check(text.caretOffset == 0, f"Rp's caret stands at {text.caretOffset}")
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    at = text.getOffsetAtPoint(box.x + 2, box.y + 2, pyatspi.DESKTOP_COORDS)
+    check(at == -1, f"Rp answers offset {at} for a point")
     text.addSelection(0, 3)
     check(tuple(text.getSelection(0)) == (0, 3),
           f"adding the selection 0..3 of Rp gave {tuple(text.getSelection(0))!r}")
     text.removeSelection(0)
 
 
-# Labels of each alignment, with how far their text may stand from the edge it is aligned to
-# (the border and the margin).
-ALIGNED = [("label", "parte reale del parallelo in ohm", "right"), ("label", "R1", "centre"),
-           ("label", "microhenry", "left")]
+# Labels of each alignment and how far their text stands from the edge it is aligned to:
+# a result keeps its 1 px border and half an "x" (2 px) inside; a plain label nothing.
+ALIGNED = [("label", "parte reale del parallelo in ohm", "right", 3), ("label", "R1", "centre", 0),
+           ("label", "microhenry", "left", 0)]
 
 
 def check_character_places(app):
     """Where each character stands on screen, as a magnifier follows it: inside its label,
     one after the other, the line placed by the label's alignment."""
-    for role, name, align in ALIGNED:
+    for role, name, align, margin in ALIGNED:
         node = named(app, role, name)
         if node is None:
             check(False, f"no {role} named {name!r}")
@@ -154,7 +161,7 @@ def check_character_places(app):
         left = places[0][0] - box.x
         right = box.x + box.width - (places[-1][0] + places[-1][2])
         check(left >= 0 and right >= 0, f"{name!r}: its text stands outside it ({left}, {right})")
-        near = {"left": left <= 5, "right": right <= 5, "centre": abs(left - right) <= 2}
+        near = {"left": left == margin, "right": right == margin, "centre": abs(left - right) <= 1}
         check(near[align], f"{name!r} is not {align}-aligned: {left} px left, {right} px right")
         outside = text.getCharacterExtents(count, pyatspi.DESKTOP_COORDS)
         check(outside[2] <= 0, f"{name!r}: the place after its last character has a size")

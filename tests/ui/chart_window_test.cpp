@@ -124,6 +124,16 @@ void SaveInNextDialog(const QString& path, int typeSteps = 0,
     });
 }
 
+// Counts the times a widget is painted.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int count = 0;
+};
+
 }  // namespace
 
 class ChartWindowTest : public QObject {
@@ -259,8 +269,11 @@ class ChartWindowTest : public QObject {
         Window()->Chart()->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(1);
         QWidget* smith = Window()->Chart()->findChild<QWidget*>("smithChart");
         TypeInChart("referenceImpedance", "75");
+        // The chart on the screen is drawn again with the new Z0.
+        PaintCounter painted(smith);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(smith->accessibleDescription().startsWith("Z0 = 75 \u03A9. Z1 = "));
+        QTRY_VERIFY(painted.count > 0);
         TypeInChart("referenceImpedance", "100");
         ClickOn(Window()->Chart()->findChild<QAbstractButton*>("applyReference"));
         QVERIFY(smith->accessibleDescription().startsWith("Z0 = 100 \u03A9. Z1 = "));
@@ -390,6 +403,23 @@ class ChartWindowTest : public QObject {
             QCOMPARE(int(f->type()), frequencyAxis);
             QCOMPARE(f->titleText(), QString("f [MHz]"));
             QCOMPARE(AxisRange(f), std::make_pair(0.1, 10.0));
+            // Frequencies labelled in their shortest form: 6 even ticks, or each decade
+            // with its 8 minor ticks.
+            if (auto* linear = qobject_cast<QValueAxis*>(f)) {
+                QCOMPARE(linear->labelFormat(), QString("%g"));
+                QCOMPARE(linear->tickCount(), 6);
+            } else {
+                auto* log = qobject_cast<QLogValueAxis*>(f);
+                QCOMPARE(log->labelFormat(), QString("%g"));
+                QCOMPARE(log->minorTickCount(), 8);
+            }
+        }
+        const QString described = QString("Da 100.00 kHz a 10.000 MHz, 1001 punti a %1 costante. ")
+                                      .arg(logarithmic ? "rapporto" : "passo");
+        for (const char* view : {"modulusChart", "phaseChart"}) {
+            const QString description =
+                Window()->Chart()->findChild<QChartView*>(view)->accessibleDescription();
+            QVERIFY2(description.startsWith(described), qPrintable(description));
         }
         auto* moduli = qobject_cast<QLogValueAxis*>(modulus->axes(Qt::Vertical).front());
         QVERIFY(moduli != nullptr);
@@ -533,6 +563,18 @@ class ChartWindowTest : public QObject {
             }
         }
         QCOMPARE(pointed, QSet<QString>(values.begin(), values.end()));
+        // Moved from a point to where there is none, the pointer's value goes away.
+        for (int y = 0; y < smith->height() && !QToolTip::isVisible(); ++y) {
+            for (int x = 0; x < smith->width() && !QToolTip::isVisible(); ++x) {
+                QHelpEvent rest(QEvent::ToolTip, {x, y}, smith->mapToGlobal(QPoint(x, y)));
+                QApplication::sendEvent(smith, &rest);
+            }
+        }
+        QVERIFY(QToolTip::isVisible());
+        QHelpEvent away(QEvent::ToolTip, {1, smith->height() - 2},
+                        smith->mapToGlobal(QPoint(1, smith->height() - 2)));
+        QApplication::sendEvent(smith, &away);
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     // An LC trap swept evenly from f0/2 to 3 f0/2: the middle point lies on the resonance,

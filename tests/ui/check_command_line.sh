@@ -41,6 +41,12 @@ risultati.txt|2||morvane: argomento inatteso: risultati.txt
 --version=3 --help|2||morvane: l'opzione --version non accetta un valore
 -reverse=1|2||morvane: l'opzione -reverse non accetta un valore
 -- --help|2||morvane: argomento inatteso: --help
+-- --help=x|2||morvane: argomento inatteso: --help=x
+-platform=offscreen --version|0|morvane 1.0.0|
+-x|2||morvane: opzione sconosciuta: -x
+-colore|2||morvane: opzione sconosciuta: -colore
+--colore=rosso|2||morvane: opzione sconosciuta: --colore
+risultati.txt|2||La finestra non legge file né valori dalla riga di comando: per i calcoli da script usa morvane-calc.
 -platformpluginpath|2||morvane: l'opzione -platformpluginpath richiede un valore
 -platformtheme|2||morvane: l'opzione -platformtheme richiede un valore
 -plugin|2||morvane: l'opzione -plugin richiede un valore
