@@ -52,6 +52,9 @@ const RangeCase kRanges[] = {
     {"BadStart", "1,5", "10", true, "Errore di inserimento dati per l'inizio dell'intervallo. "},
     {"BadEnd", "1", "1x", true, "Errore di inserimento dati per la fine dell'intervallo. "},
     {"BelowZero", "-1", "10", false, "L'intervallo non può cominciare sotto zero."},
+    {"StartBeyondDoubles", "1E400", "10", false,
+     "Il valore di Da è fuori dall'intervallo di calcolo."},
+    {"EndBeyondDoubles", "1", "1E400", false, "Il valore di A è fuori dall'intervallo di calcolo."},
     {"ZeroOnALogarithmicScale", "0", "10", true,
      "In scala logaritmica l'intervallo comincia sopra zero."},
     {"StartAtTheEnd", "10", "10", true, "L'inizio dell'intervallo deve essere minore della fine."},
@@ -92,6 +95,7 @@ const ReferenceCase kReferences[] = {
     {"Bad", "50 ohm", "Errore di inserimento dati per l'impedenza di riferimento Z0. "},
     {"Zero", "0", "Z0 deve essere maggiore di zero."},
     {"Negative", "-50", "Z0 deve essere maggiore di zero."},
+    {"BeyondDoubles", "1E400", "Il valore di Z0 è fuori dall'intervallo di calcolo."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Boxes, ReferenceTest, testing::ValuesIn(kReferences),
@@ -105,6 +109,11 @@ TEST(DefaultRangeTest, ATenthToTenTimesTheFrequencyAtAnEvenRatio) {
     EXPECT_EQ(range->points, 1001u);
     EXPECT_TRUE(range->logarithmic);
     EXPECT_FALSE(DefaultRange(0).has_value());
+    // However low a frequency above zero, it has its range.
+    const std::optional<Sweep> low = DefaultRange(0.05);
+    ASSERT_TRUE(low.has_value());
+    EXPECT_EQ(low->start, 0.005);
+    EXPECT_EQ(low->end, 0.5);
     EXPECT_FALSE(DefaultRange(-1).has_value());
 }
 
