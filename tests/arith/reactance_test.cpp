@@ -44,6 +44,8 @@ const ReactanceCase kReactanceCases[] = {
     {"ZeroFrequencyWithCoil", false, 1, 0, 0.0F, "000.00E+00"},
     {"NegativeInductanceActsAsCapacitor", false, -1, 1, -6.2831855F, "-628.32E-02"},
     {"NegativeCapacitanceActsAsCoil", true, -100, 1, 1591.5494F, "159.15E+01"},
+    // C x 2 pi f is exactly 0.1 here: a tenth is divided by like any other value.
+    {"DividedByATenth", true, 0.01591549430918955, 1, -1e7F, "-100.00E+05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Components, ReactanceTest, testing::ValuesIn(kReactanceCases),

@@ -198,6 +198,14 @@ const SplitBatch kSplitBatches[] = {
      0,
      "Intestazione CSV non valida: «\xEF» non è una grandezza; i nomi sono f, R1, L1, C1, R2, L2, "
      "C2, X1, X2."},
+    // A read ending in CR makes only the next read's first LF part of its line end.
+    {"LineFeedStartingALaterReadIsALineEndOfItsOwn",
+     {"R1,X1,R2,X2\r", "1,2", "\n1,2,3\n"},
+     H + kRefused + "2 non valida: 2 campi invece di 4.\r\n" + kRefused +
+         "3 non valida: 3 campi invece di 4.\r\n",
+     2,
+     2,
+     ""},
     {"LineFeedAtTheStartOfARead",
      {"R1,X1,R2,X2", "\n1,2", "\n"},
      H + kRefused + "2 non valida: 2 campi invece di 4.\r\n",
