@@ -264,7 +264,10 @@ class Worker:
             original = ROOT / name
             target.parent.mkdir(parents=True, exist_ok=True)
             if not target.exists() or target.read_bytes() != original.read_bytes():
-                shutil.copy2(original, target)
+                # Written now, not with the original's time: an object built from a fault
+                # after that time would otherwise look newer than the source and stay.
+                shutil.copyfile(original, target)
+                shutil.copymode(original, target)
         # Optimized a little (the number tests run far slower unoptimized), with the standard
         # library's bounds checks (a fault that reads past a text's end aborts), without debug
         # information, with Ninja and lld where they are: each fault recompiles one file and
