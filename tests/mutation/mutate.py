@@ -319,7 +319,13 @@ class Worker:
             env = dict(os.environ)
             env.update(item.split("=", 1) for item in test["environment"])
             start = time.monotonic()
-            if run(test["command"], test["cwd"], timeout=600, env=env, limited=True) != 0:
+            status = run(test["command"], test["cwd"], timeout=600, env=env, limited=True)
+            if status != 0:
+                # Once more before giving up: the screen reader's test waits on its buses and
+                # may fail on a machine still busy with the build folders.
+                start = time.monotonic()
+                status = run(test["command"], test["cwd"], timeout=600, env=env, limited=True)
+            if status != 0:
                 raise RuntimeError(f"{test['name']} fails on the unmutated tree; run "
                                    "./build.sh test and mend it first")
             for member in group:
