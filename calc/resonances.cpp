@@ -56,29 +56,37 @@ double Bisect(GivenTexts given, Connection connection, double low, int lowSign, 
     return low + (high - low) / 2;
 }
 
-bool ZeroThroughout(Connection connection, const std::vector<CalculationOutcome>& points) {
-    return std::all_of(points.begin(), points.end(), [connection](const CalculationOutcome& p) {
-        return (p.message && p.message != messages::kResonance) ||
-               (!p.message && SignOf(p.form, connection) == 0);
-    });
+// The sign of a point's reactance, or none where a message other than the resonance's
+// stopped Calcola: a point exactly on a resonance stops with the message that says so.
+std::optional<int> PointSign(const CalculationOutcome& point, Connection connection) {
+    if (!point.message) {
+        return SignOf(point.form, connection);
+    }
+    if (*point.message == messages::kResonance) {
+        return 0;
+    }
+    return std::nullopt;
 }
 
 void FindFor(Connection connection, const GivenTexts& given, const Sweep& sweep,
              const std::vector<CalculationOutcome>& points, std::vector<Resonance>& found) {
+    std::vector<std::optional<int>> signs;
+    signs.reserve(points.size());
+    for (const CalculationOutcome& point : points) {
+        signs.push_back(PointSign(point, connection));
+    }
     // Two resistances show no reactance at any frequency: nothing resonates.
-    if (ZeroThroughout(connection, points)) {
+    if (std::all_of(signs.begin(), signs.end(),
+                    [](std::optional<int> s) { return !s || *s == 0; })) {
         return;
     }
     std::optional<std::size_t> last;  // the last point with a sign
     bool inZeros = false;             // within points of no reactance, counted once
     for (std::size_t i = 0; i < points.size(); ++i) {
-        // A point exactly on a resonance stops Calcola with the message that says so; any
-        // other message tells nothing of the reactance.
-        const bool resonant = points[i].message == messages::kResonance;
-        if (points[i].message && !resonant) {
+        if (!signs[i]) {
             continue;
         }
-        const int sign = resonant ? 0 : SignOf(points[i].form, connection);
+        const int sign = *signs[i];
         const double f = SweepValue(sweep, i);
         if (sign == 0) {
             // At 0 Hz a coil has no reactance without resonating.
@@ -90,11 +98,10 @@ void FindFor(Connection connection, const GivenTexts& given, const Sweep& sweep,
             continue;
         }
         inZeros = false;
-        if (last && SignOf(points[*last].form, connection) != sign) {
+        if (last && *signs[*last] != sign) {
             const double a = SweepValue(sweep, *last);
-            const int aSign = SignOf(points[*last].form, connection);
             // Bisection wants the lower frequency first; a sweep may run downwards.
-            found.push_back({connection, a < f ? Bisect(given, connection, a, aSign, f)
+            found.push_back({connection, a < f ? Bisect(given, connection, a, *signs[*last], f)
                                                : Bisect(given, connection, f, sign, a)});
         }
         last = i;
