@@ -35,7 +35,8 @@ the run. With --every or --limit, a line whose fault was not judged is not judge
 that it names exactly one planted fault is checked all the same. --check does only that,
 without building anything.
 
-Usage: tests/mutation/mutate.py [--jobs N] [--every N] [--limit N] [--check] [FOLDER...]
+Usage: tests/mutation/mutate.py [--jobs N] [--every N] [--limit N] [--only PATH] [--check]
+                                [FOLDER...]
        (default: arith calc chart cli ui; --every 5 judges a fifth of the faults, for an estimate)
 The report goes to build/mutation/report.txt and to the terminal."""
 
@@ -938,6 +939,9 @@ def main():
                         help="judge every Nth fault only: a quicker estimate of the figures")
     parser.add_argument("--time-limit", type=int, default=120,
                         help="seconds a test program may run before the fault counts as a hang")
+    parser.add_argument("--only", action="append", default=[], metavar="PATH",
+                        help="judge only the faults of this file, or of the files under this "
+                        "path (repeatable), as with --every the others are not judged")
     parser.add_argument("--check", action="store_true",
                         help="only check that each argued line names exactly one planted fault")
     args = parser.parse_args()
@@ -955,7 +959,9 @@ def main():
         print("\n".join(problems) if problems else
               f"{len(named)} argued lines, each naming one of the {len(mutants)} faults")
         return 1 if problems else 0
-    chosen = list(range(len(mutants)))[::max(1, args.every)]
+    chosen = [i for i in range(len(mutants))
+              if not args.only or any(mutants[i].path == p or mutants[i].path.startswith(
+                  p.rstrip("/") + "/") for p in args.only)][::max(1, args.every)]
     if args.limit:
         chosen = chosen[:args.limit]
     print(f"{len(chosen)} of {len(mutants)} faults planted in {', '.join(folders)} to judge; "
