@@ -173,17 +173,10 @@ MatchDesign Stop(MatchDesign design, std::string_view message, MatchOutcome outc
 
 }  // namespace
 
-MatchDesign DesignMatch(const GivenTexts& given, const MatchRequest& request,
-                        std::string_view decimalMark, const ElementChoice& elements) {
-    MatchDesign design;
-    const CalculationOutcome calculation = RunCalculation(given, decimalMark, elements);
-    if (calculation.message) {
-        return Stop(design, *calculation.message, MatchOutcome::Stopped);
-    }
-    const BoxReading f = ReadFrequency(calculation, given);
-    if (f.problem) {
-        return Stop(design, *f.problem, MatchOutcome::Stopped);
-    }
+namespace {
+
+// Z0, X0 and Q as the request gives them, into the design; the first problem, if any.
+std::optional<MatchDesign> ReadSource(MatchDesign& design, const MatchRequest& request) {
     const BoxReading z0 = ReadEntryText(request.sourceResistance, kSourceResistance);
     if (z0.problem) {
         return Stop(design, *z0.problem, MatchOutcome::Stopped);
@@ -205,18 +198,21 @@ MatchDesign DesignMatch(const GivenTexts& given, const MatchRequest& request,
         }
         design.loadedQ = q.value;
     }
-
-    const LoadModel model = LoadOfCalculatedForm(calculation.form, request.load);
-    design.frequency = f.value;
     design.matchedLoad = request.load;
-    design.load = LoadImpedanceAt(model, f.value);
     design.source = ComplexImpedance(z0.value, x0.value);
-    design.loadHeldConstant = HeldConstant(model);
+    return std::nullopt;
+}
+
+// The networks for the model's load at f, the source and Q already read into the design.
+MatchDesign DesignFor(MatchDesign design, const LoadModel& model, double f,
+                      std::string_view decimalMark) {
+    design.frequency = f;
+    design.load = LoadImpedanceAt(model, f);
     // Not a number, too, where the load is a short circuit (a parallel of nothing).
     if (!(design.load.real() > 0.0)) {
         return Stop(design, messages::kLoadNotMatchable, MatchOutcome::Stopped);
     }
-    if (SquaredReflection({}, ValueSet::Exact, model, design.source, f.value) <=
+    if (SquaredReflection({}, ValueSet::Exact, model, design.source, f) <=
         kNoNetworkReflection * kNoNetworkReflection) {
         return Stop(design, messages::kNoNetworkNeeded, MatchOutcome::NoNetworkNeeded);
     }
@@ -247,16 +243,16 @@ MatchDesign DesignMatch(const GivenTexts& given, const MatchRequest& request,
     for (const Candidate& candidate : found) {
         MatchSolution solution;
         solution.network = candidate.network;
-        solution.elements = ComponentsOf(candidate.ladder, f.value);
+        solution.elements = ComponentsOf(candidate.ladder, f);
         if (!AllFinite(solution.elements)) {
             // A Q or a load so far out that a component's value leaves the doubles' range.
             return Stop(design, messages::kResultOutOfRange, MatchOutcome::Stopped);
         }
         solution.swrE12 = StandingWaveRatio(
-            SquaredReflection(solution.elements, ValueSet::E12, model, design.source, f.value));
+            SquaredReflection(solution.elements, ValueSet::E12, model, design.source, f));
         solution.swrE24 = StandingWaveRatio(
-            SquaredReflection(solution.elements, ValueSet::E24, model, design.source, f.value));
-        solution.band = BandOfSwrTwo(solution.elements, model, design.source, f.value);
+            SquaredReflection(solution.elements, ValueSet::E24, model, design.source, f));
+        solution.band = BandOfSwrTwo(solution.elements, model, design.source, f);
         solution.shape = ShapeOf(solution.elements);
         solutions.push_back(std::move(solution));
     }
@@ -269,6 +265,75 @@ MatchDesign DesignMatch(const GivenTexts& given, const MatchRequest& request,
         design.outcome = MatchOutcome::Designed;
     }
     return design;
+}
+
+// Whether the matched load holds the measured impedance: it alone, or a connection with it.
+bool HoldsMeasured(MatchedLoad load, Impedance measured) {
+    switch (load) {
+        case MatchedLoad::Parallel:
+        case MatchedLoad::Series:
+            return true;
+        case MatchedLoad::Z1:
+            return measured == Impedance::Z1;
+        case MatchedLoad::Z2:
+            break;
+    }
+    return measured == Impedance::Z2;
+}
+
+}  // namespace
+
+MatchDesign DesignMatch(const GivenTexts& given, const MatchRequest& request,
+                        std::string_view decimalMark, const ElementChoice& elements) {
+    MatchDesign design;
+    const CalculationOutcome calculation = RunCalculation(given, decimalMark, elements);
+    if (calculation.message) {
+        return Stop(design, *calculation.message, MatchOutcome::Stopped);
+    }
+    const BoxReading f = ReadFrequency(calculation, given);
+    if (f.problem) {
+        return Stop(design, *f.problem, MatchOutcome::Stopped);
+    }
+    if (std::optional<MatchDesign> stopped = ReadSource(design, request)) {
+        return *stopped;
+    }
+    const LoadModel model = LoadOfCalculatedForm(calculation.form, request.load);
+    design.loadHeldConstant = HeldConstant(model);
+    return DesignFor(std::move(design), model, f.value, decimalMark);
+}
+
+MatchDesign DesignMatchAtPoint(const FrequencyResponse& measuredResponse, std::size_t index,
+                               const MatchRequest& request) {
+    MatchDesign design;
+    const MeasuredLoad& measured = *measuredResponse.measured;
+    const CalculationOutcome& calculation = measuredResponse.points.at(index);
+    if (calculation.message) {
+        return Stop(design, *calculation.message, MatchOutcome::Stopped);
+    }
+    const ImpedancePoint& point = measured.points.at(index);
+    if (!(point.frequency > 0.0)) {
+        return Stop(design, messages::kMatchFrequencyNotPositive, MatchOutcome::Stopped);
+    }
+    if (std::optional<MatchDesign> stopped = ReadSource(design, request)) {
+        return *stopped;
+    }
+    // The other impedance as Calcola read it at the point; the measured one as the file gives
+    // it, in double, rather than as the form shows it.
+    LoadModel model = LoadOfCalculatedForm(calculation.form, request.load);
+    const bool z1 = measured.impedance == Impedance::Z1;
+    const ImpedanceParts other = z1 ? model.z2 : model.z1;
+    (z1 ? model.z1 : model.z2) = {point.resistance, ImpedanceParts::Element::Reactance,
+                                  point.reactance};
+    if (HoldsMeasured(request.load, measured.impedance)) {
+        const bool otherFollows = request.load != MatchedLoad::Z1 &&
+                                  request.load != MatchedLoad::Z2 &&
+                                  other.element != ImpedanceParts::Element::Reactance;
+        design.measuredHeldConstant =
+            otherFollows ? MeasuredHeld::BesideComponents : MeasuredHeld::Alone;
+    } else {
+        design.loadHeldConstant = other.element == ImpedanceParts::Element::Reactance;
+    }
+    return DesignFor(std::move(design), model, point.frequency, calculation.form.decimalMark);
 }
 
 MatchDesign DesignMatchFor(const FormState& calculated, const MatchRequest& request) {

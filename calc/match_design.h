@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/form_state.h"
+#include "calc/frequency_response.h"
 #include "calc/given_quantities.h"
 #include "calc/match_load.h"
 #include "calc/match_network.h"
@@ -41,15 +42,24 @@ enum class MatchOutcome {
     QBelowLeast,      // a message for the networks that the Q rules out, solutions for the rest
 };
 
+// How a measured impedance enters a design made at one point of its file: the file says nothing
+// between its points, so the band is reckoned with the measured impedance held at that point.
+enum class MeasuredHeld {
+    No,                // no measured impedance in the load
+    Alone,             // the load is the same at every frequency: the band follows the network
+    BesideComponents,  // the band follows the network and the other impedance's components
+};
+
 struct MatchDesign {
     MatchOutcome outcome = MatchOutcome::Stopped;
     std::optional<std::string> message;
     // What the design was made for, once it got that far.
     double frequency = 0.0;  // MHz
     MatchedLoad matchedLoad = MatchedLoad::Parallel;
-    ComplexImpedance load;    // at f
-    ComplexImpedance source;  // Z0 + jX0
-    bool loadHeldConstant = false;
+    ComplexImpedance load;          // at f
+    ComplexImpedance source;        // Z0 + jX0
+    bool loadHeldConstant = false;  // reactances typed directly
+    MeasuredHeld measuredHeldConstant = MeasuredHeld::No;
     // The Q asked for, and the least that each network's resistances allow.
     std::optional<double> loadedQ;
     double leastQPi = 0.0;
@@ -78,5 +88,14 @@ MatchDesign DesignMatch(const GivenTexts& given, const MatchRequest& request,
 // DesignMatch for the load of a Calcola that succeeded, read from its boxes as Calcola read
 // them, with f in direct mode too, where the design still needs it.
 MatchDesign DesignMatchFor(const FormState& calculated, const MatchRequest& request);
+
+// The design for a point of a measured response (SweepMeasured's), as the matching views make
+// it when a point of the file is chosen: Calcola's outcome at that point stops it with its
+// message; then f is the point's frequency, and the load is made of the measured impedance as
+// the file gives it, in double, and of the other impedance as Calcola read it there (its
+// components at each frequency, or its typed reactance). Then Z0, X0, Q and the load as for
+// DesignMatch.
+MatchDesign DesignMatchAtPoint(const FrequencyResponse& measuredResponse, std::size_t index,
+                               const MatchRequest& request);
 
 }  // namespace morvane

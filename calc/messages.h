@@ -42,6 +42,12 @@ inline constexpr std::string_view kNoNetworkNeeded =
 inline constexpr std::string_view kLoadHeldConstant =
     "Con le reattanze date direttamente il carico resta uguale a ogni frequenza: la banda segue "
     "soltanto la rete.";
+inline constexpr std::string_view kMeasuredHeldConstant =
+    "Il carico misurato è quello del punto scelto e resta uguale a ogni frequenza: la banda segue "
+    "soltanto la rete.";
+inline constexpr std::string_view kMeasuredHeldBesideComponents =
+    "L'impedenza misurata è quella del punto scelto e resta uguale a ogni frequenza: la banda "
+    "segue la rete e i componenti dell'altra impedenza.";
 
 // "Q = 2 è sotto il Q minimo 3.4642 che le resistenze consentono." when neither a π nor a T
 // network can have the given Q, numbers as written by the caller.

@@ -297,6 +297,11 @@ MatchingView DescribeMatchingView(const MatchDesign& design, const NetworkKinds&
     if (design.loadHeldConstant) {
         view.header.emplace_back(messages::kLoadHeldConstant);
     }
+    if (design.measuredHeldConstant == MeasuredHeld::Alone) {
+        view.header.emplace_back(messages::kMeasuredHeldConstant);
+    } else if (design.measuredHeldConstant == MeasuredHeld::BesideComponents) {
+        view.header.emplace_back(messages::kMeasuredHeldBesideComponents);
+    }
     if (design.message && (kinds.pi || kinds.t)) {
         view.header.push_back(*design.message);
     }
