@@ -65,10 +65,14 @@ EQUIVALENT = ROOT / "tests" / "equivalent-mutants.txt"
 ALL_FOLDERS = ["arith", "calc", "chart", "cli", "ui"]
 
 # The tests that can see a fault in each folder, by their CTest labels, and by name.
-# A fault in the core may show only in the window (a caption, a spoken name), so the window's
+# A fault in the core may show only in the window (a caption, a result box), so the window's
 # tests see arith and calc too; they run after the core's own, which are quicker to build.
+# The screen reader's test (a11y) hears what the window's own code names, and takes half a
+# minute: it judges the faults of the window and of its charts alone. Over a whole run it had
+# caught none of the 2,900 faults of arith and calc that were caught, while it doubled the time
+# that their survivors took.
 WINDOW_LABELS = {"ui", "a11y"}
-LABELS = {"arith": {"core", "cli"} | WINDOW_LABELS, "calc": {"core", "cli"} | WINDOW_LABELS,
+LABELS = {"arith": {"core", "cli", "ui"}, "calc": {"core", "cli", "ui"},
           "chart": {"core"} | WINDOW_LABELS, "cli": {"cli"}, "ui": WINDOW_LABELS}
 NAMED = {"ui": {"morvane_command_line"}}
 
