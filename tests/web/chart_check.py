@@ -768,6 +768,20 @@ class ChartTest(unittest.TestCase):
         self.assertEqual(self.text("matchingHeader"), with_mark(
             "Carico a 3.0000 MHz: Z1 = 10.000 Ω + j18.850 Ω\nSorgente: Z0 = 50.000 Ω + j0 Ω"))
 
+    def test_the_matching_view_downloads_each_of_its_lines_as_a_text(self):
+        load = self.write_file("carico.s1p", self.LOAD)
+        self.calculate(self.AT_THREE)
+        self.open_by_key()
+        self.open_measured(load)
+        self.wait_for_file()
+        self.match_on_z1()
+        self.element("matchingSolutions").send_keys(Keys.HOME)
+        svg = self.save_image("svg").decode()
+        for line in ("Z1 misurata: punto 2 di 3 del file «carico.s1p», a 2.0000 MHz",
+                     self.CHOOSE_ANOTHER, "Carico a 2.0000 MHz: Z1 = 1.0000 kΩ + j0 Ω",
+                     "Sorgente: Z0 = 100.00 Ω + j0 Ω", "Passa la continua (passa-basso)"):
+            self.assertIn(f">{with_decimal_mark(line)}</text>", svg)
+
     def test_a_file_opened_before_any_calcola_is_swept_at_the_first(self):
         load = self.write_file("carico.s1p", self.LOAD)
         self.open_by_key()

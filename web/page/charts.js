@@ -1164,12 +1164,37 @@ function wrapped(lines, width, size) {
     return out;
 }
 
-// An HTML part of a view (a note, the table's rows in sight) as SVG texts where it stands.
+// A paragraph (a note, the matching view's header and lines) as SVG texts, a line each: SVG
+// lays out no lines of its own. Lines are wrapped within its width as the page wraps them.
+function paragraphAsSvg(part) {
+    const box = part.getBoundingClientRect();
+    const style = getComputedStyle(part);
+    const size = parseFloat(style.fontSize);
+    const pitch = parseFloat(style.lineHeight) || lineHeight * size;
+    const [top, right, bottom, left] = ['Top', 'Right', 'Bottom', 'Left']
+        .map((side) => parseFloat(style[`padding${side}`]));
+    const centred = style.textAlign === 'center';
+    // Clear of the picture's edge, as its caption is.
+    const inset = Math.max(left, right, 6);
+    const lines = wrapped(part.textContent.split('\n'), box.width - 2 * inset, size);
+    const group = element('g', {fill: textColour, 'font-size': size});
+    lines.forEach((line, i) => {
+        group.append(element('text', {x: px(centred ? box.width / 2 : inset),
+            y: px(top + i * pitch + (pitch + (ascent - descent) * size) / 2),
+            'text-anchor': centred ? 'middle' : 'start'}, line));
+    });
+    return {width: box.width,
+        height: Math.max(box.height, top + lines.length * pitch + bottom), content: group};
+}
+
+// An HTML part of a view (a paragraph, the table's rows in sight) as SVG texts where it stands.
 function htmlAsSvg(part, size) {
+    if (!part.matches('.sweep-table')) {
+        return paragraphAsSvg(part);
+    }
     const box = part.getBoundingClientRect();
     const group = element('g', {fill: textColour});
-    const texts = part.matches('.sweep-table')
-        ? [...part.querySelectorAll('th, td')] : [part];
+    const texts = [...part.querySelectorAll('th, td')];
     for (const text of texts) {
         const at = text.getBoundingClientRect();
         if (at.bottom < box.top || at.top > box.bottom || text.textContent === '') {
