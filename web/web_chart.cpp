@@ -589,10 +589,10 @@ bool WebChart::ChoosePoint(int index) {
     }
     const std::size_t designed = MatchPoint();
     chosenPoint_ = point;
-    if (MatchPoint() == designed) {
-        return false;
+    if (MatchPoint() != designed) {
+        Redesign();
     }
-    Redesign();
+    // The point named changed, or only whether it was chosen.
     return true;
 }
 

@@ -80,8 +80,8 @@ class WebChart {
 
     // The point the readouts show, chosen on the plots or on the Smith chart; -1 for none.
     // With a measured impedance "Adattamento" designs for that point of the file, or until one
-    // is chosen for the point nearest the calculated f. True when the design was made anew,
-    // which leaves no solution chosen.
+    // is chosen for the point nearest the calculated f. True when "Adattamento" changed: the
+    // point it names, or its design, made anew with no solution chosen.
     bool ChoosePoint(int index);
 
     // "Adattamento"'s Applica: the load (0 parallelo, 1 serie, 2 Z1, 3 Z2), Z0, X0, the kinds

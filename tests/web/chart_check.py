@@ -804,6 +804,12 @@ class ChartTest(unittest.TestCase):
             "Carico a 1.0000 MHz: Zp = 17.571 Ω + j8.6320 Ω\nSorgente: Z0 = 50.000 Ω + j0 Ω\n"
             "L'impedenza misurata è quella del punto scelto e resta uguale a ogni frequenza: "
             "la banda segue la rete e i componenti dell'altra impedenza."))
+        # The same point, chosen by key, is named as chosen.
+        self.show_tab("frequency")
+        self.element("modulusChart").send_keys(Keys.HOME)
+        self.show_tab("matching")
+        self.assertEqual(self.text("matchingPoint"), with_decimal_mark(
+            "Z1 misurata: punto 1 di 3 del file «carico.s1p», a 1.0000 MHz"))
 
     def test_a_file_that_cannot_be_read_leaves_the_open_one(self):
         load = self.write_file("carico.s1p", self.LOAD)

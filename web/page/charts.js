@@ -115,7 +115,7 @@ function choosePoint(index) {
     const pathShown = chart.chosenSolution() >= 0;
     if (chart.choosePoint(index)) {
         drawn.delete(matchingView);
-        if (pathShown) {
+        if (pathShown && chart.chosenSolution() < 0) {
             drawn.delete(smithView);
             redrawViews(false);
         }
