@@ -3,6 +3,7 @@
 
 #include "chart/measured_match_point.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "arith/number_text.h"
@@ -16,15 +17,16 @@ std::size_t DefaultMatchPoint(const MeasuredLoad& measured, const FormState& cal
     if (f.problem) {
         return 0;
     }
-    std::size_t nearest = 0;
-    for (std::size_t i = 1; i < measured.points.size(); ++i) {
-        // The points rise in frequency: of two as near, the first kept is the lower.
-        if (std::fabs(measured.points[i].frequency - f.value) <
-            std::fabs(measured.points[nearest].frequency - f.value)) {
-            nearest = i;
-        }
-    }
-    return nearest;
+    const auto distance = [&f](const ImpedancePoint& point) {
+        return std::fabs(point.frequency - f.value);
+    };
+    // The points rise in frequency: of two as near, the first found is the lower.
+    const auto nearest =
+        std::min_element(measured.points.begin(), measured.points.end(),
+                         [&distance](const ImpedancePoint& a, const ImpedancePoint& b) {
+                             return distance(a) < distance(b);
+                         });
+    return static_cast<std::size_t>(nearest - measured.points.begin());
 }
 
 std::string MeasuredPointText(const MeasuredLoad& measured, std::size_t index, bool chosen,
