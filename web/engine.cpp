@@ -134,6 +134,7 @@ EMSCRIPTEN_BINDINGS(morvane) {
         .function("tableColumnIsNumber", &morvane::WebChart::TableColumnIsNumber)
         .function("csv", &morvane::WebChart::Csv)
         .function("caption", &morvane::WebChart::Caption)
+        .function("choosePoint", &morvane::WebChart::ChoosePoint)
         .function("applyMatching", &morvane::WebChart::ApplyMatching)
         .function("matchingView", &morvane::WebChart::MatchingViewValue)
         .function("chooseSolution", &morvane::WebChart::ChooseSolution)

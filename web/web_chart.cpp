@@ -13,6 +13,7 @@
 #include "calc/measured_response.h"
 #include "calc/sweep.h"
 #include "chart/captions.h"
+#include "chart/measured_match_point.h"
 #include "chart/smith_view.h"
 #include "chart/sweep_table_text.h"
 
@@ -266,6 +267,7 @@ std::string WebChart::OpenMeasured(int impedance, const std::string& fileName,
     }
     measured_ = std::make_shared<const MeasuredLoad>(std::move(reading.load));
     Redraw();
+    Redesign();
     return {};
 }
 
@@ -273,6 +275,7 @@ void WebChart::RemoveMeasured() {
     if (measured_) {
         measured_.reset();
         Redraw();
+        Redesign();
     }
 }
 
@@ -309,10 +312,12 @@ std::string WebChart::ApplyReference(const std::string& text) {
     return {};
 }
 
+// A new sweep: no point of it is chosen yet.
 void WebChart::Redraw() {
     ++serial_;
     response_.reset();
     frequency_.reset();
+    chosenPoint_.reset();
 }
 
 // Swept when a view first asks: a Calcola with the views closed costs no sweep.
@@ -548,11 +553,47 @@ val WebChart::Caption(const std::string& view) const {
     return TextArray(ExportCaption(input));
 }
 
-// A new Calcola designs again, with the boxes as last applied, and leaves no solution chosen.
+// A new Calcola, file or point designs again, with the boxes as last applied, and leaves no
+// solution chosen.
 void WebChart::Redesign() {
-    design_ = DesignMatchFor(*calculated_, matchRequest_);
+    if (!calculated_) {
+        return;
+    }
+    design_ = DesignFor(matchRequest_);
     matching_ = DescribeMatchingView(*design_, kinds_, calculated_->decimalMark);
     chosen_ = -1;
+}
+
+MatchDesign WebChart::DesignFor(const MatchRequest& request) const {
+    if (measured_) {
+        return DesignMatchAtPoint(*Response(), MatchPoint(), request);
+    }
+    return DesignMatchFor(*calculated_, request);
+}
+
+std::size_t WebChart::MatchPoint() const {
+    return chosenPoint_ ? *chosenPoint_ : DefaultMatchPoint(*measured_, *calculated_);
+}
+
+bool WebChart::ChoosePoint(int index) {
+    std::optional<std::size_t> point;
+    if (index >= 0 && index < Points()) {
+        point = static_cast<std::size_t>(index);
+    }
+    if (point == chosenPoint_) {
+        return false;
+    }
+    if (!measured_ || !calculated_) {
+        chosenPoint_ = point;
+        return false;
+    }
+    const std::size_t designed = MatchPoint();
+    chosenPoint_ = point;
+    if (MatchPoint() != designed) {
+        Redesign();
+    }
+    // The point named changed, or only whether it was chosen.
+    return true;
 }
 
 std::string WebChart::ApplyMatching(int load, const std::string& z0, const std::string& x0, bool l,
@@ -565,7 +606,7 @@ std::string WebChart::ApplyMatching(int load, const std::string& z0, const std::
         request.loadedQ = q;
     }
     if (calculated_) {
-        MatchDesign design = DesignMatchFor(*calculated_, request);
+        MatchDesign design = DesignFor(request);
         if (design.outcome == MatchOutcome::Stopped && design.message) {
             return *design.message;
         }
@@ -586,6 +627,10 @@ val WebChart::MatchingViewValue() const {
     if (!design_) {
         value.set("note", std::string(kNoCalculationNote));
         return value;
+    }
+    if (measured_) {
+        value.set("point", MeasuredPointText(*measured_, MatchPoint(), chosenPoint_.has_value(),
+                                             calculated_->decimalMark));
     }
     if (matching_.note) {
         value.set("note", *matching_.note);

@@ -78,12 +78,19 @@ class WebChart {
     // "smith" Z0 and its notes, any other view nothing of its own.
     emscripten::val Caption(const std::string& view) const;
 
+    // The point the readouts show, chosen on the plots or on the Smith chart; -1 for none.
+    // With a measured impedance "Adattamento" designs for that point of the file, or until one
+    // is chosen for the point nearest the calculated f. True when "Adattamento" changed: the
+    // point it names, or its design, made anew with no solution chosen.
+    bool ChoosePoint(int index);
+
     // "Adattamento"'s Applica: the load (0 parallelo, 1 serie, 2 Z1, 3 Z2), Z0, X0, the kinds
     // of network and Q, read by the design's rules. Returns the message that stopped the
     // design, and what was shown stays; or an empty text.
     std::string ApplyMatching(int load, const std::string& z0, const std::string& x0, bool l,
                               bool pi, bool t, const std::string& q);
-    // {note, header, solutions: [{title, spoken, description, copied, lines, parts}]}.
+    // {point, note, header, solutions: [{title, spoken, description, copied, lines, parts}]};
+    // `point` names the point of the measured file designed for, where there is one.
     emscripten::val MatchingViewValue() const;
     // The solution chosen in the list, whose path the Smith chart draws; -1 for none.
     void ChooseSolution(int index);
@@ -97,6 +104,10 @@ class WebChart {
     // The description of "Modulo e fase", made when first asked for after a redraw.
     const FrequencyView* Frequency() const;
     void Redesign();
+    // The design for the request: at the point of the measured file, or for the form's load.
+    MatchDesign DesignFor(const MatchRequest& request) const;
+    // The point of the measured file designed for; only with a measured impedance and a Calcola.
+    std::size_t MatchPoint() const;
     SmithView Smith(double scale, double fontPixels, double markPixels) const;
 
     std::optional<FormState> calculated_;
@@ -116,6 +127,7 @@ class WebChart {
     std::optional<MatchDesign> design_;
     MatchingView matching_;
     int chosen_ = -1;
+    std::optional<std::size_t> chosenPoint_;  // of the sweep, as the readouts show it
     bool admittanceGrid_ = false;
     bool swrCircles_ = false;
 };

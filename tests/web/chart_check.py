@@ -5,8 +5,9 @@
 and by "Grafico in frequenza…", beside the form or under it, the tabs, the resonances of an LC
 trap, the range's and Z0's messages, the readout by keyboard, by pointer and by touch, the table
 against morvane-calc's rows, the downloaded CSV against morvane-calc --csv byte for byte, the
-pictures, a measured load opened from a Touchstone file and its Touchstone download, the phone's
-column, and the names and descriptions a screen reader gets (Chromium's
+pictures, a measured load opened from a Touchstone file (before any Calcola too, and a file that
+cannot be read) and its Touchstone download, matching networks at the chosen point of that file,
+the phone's column, and the names and descriptions a screen reader gets (Chromium's
 accessibility tree).
 
 Usage: chart_check.py PAGE chromium LANGUAGE MORVANE_CALC   (LANGUAGE: en-US or it-IT)
@@ -675,6 +676,174 @@ class ChartTest(unittest.TestCase):
         self.assertTrue(self.element("rangeFrom").is_enabled())
         self.assertFalse(self.element("removeMeasured").is_enabled())
         self.assertEqual(self.save_data(), run_calc("--csv", "f=0.1:10:1001:log", *ROAD_QUANTITIES))
+
+    # "Adattamento" at a point of a measured load: 100 ohm at 1 MHz, 1 kohm at 2 MHz and 250 ohm
+    # at 4 MHz, matched on Z1 against Z0 = 100 ohm; the form's f, 3 MHz, lies midway between
+    # the last two points.
+    LOAD = b"# MHz Z RI R 50\n1 2 0\n2 20 0\n4 5 0\n"
+    AT_THREE = (("Text5", "3"),) + ROAD[1:]
+    HELD = ("Il carico misurato è quello del punto scelto e resta uguale a ogni frequenza: la "
+            "banda segue soltanto la rete.")
+    CHOOSE_ANOTHER = "Per adattare un altro punto, sceglilo sul grafico o sulla carta di Smith."
+
+    def match_on_z1(self):
+        self.show_tab("matching")
+        Select(self.element("matchedLoad")).select_by_visible_text("Z1")
+        self.type_into("sourceResistance", "100")
+        self.element("applyMatching").click()
+
+    def wait_for_file(self):
+        self.wait_until(lambda: self.element("removeMeasured").is_enabled(),
+                        "the file was never read")
+
+    def test_matching_follows_the_chosen_point_of_a_measured_file(self):
+        load = self.write_file("carico.s1p", self.LOAD)
+        self.calculate(self.AT_THREE)
+        self.open_by_key()
+        self.match_on_z1()
+        self.assertFalse(self.element("matchingPoint").is_displayed())
+        self.assertEqual(self.text("matchingHeader"), with_mark(
+            "Carico a 3.0000 MHz: Z1 = 10.000 Ω + j18.850 Ω\nSorgente: Z0 = 100.00 Ω + j0 Ω"))
+        # Opened, the file is matched at the point nearest f: of 2 and 4 MHz, the lower.
+        self.open_measured(load)
+        self.wait_for_file()
+        self.assertEqual(self.text("matchingPoint"), with_decimal_mark(
+            "Z1 misurata: punto 2 di 3 del file «carico.s1p», a 2.0000 MHz\n"
+            + self.CHOOSE_ANOTHER))
+        self.assertEqual(self.text("matchingHeader"), with_decimal_mark(
+            "Carico a 2.0000 MHz: Z1 = 1.0000 kΩ + j0 Ω\nSorgente: Z0 = 100.00 Ω + j0 Ω\n"
+            + self.HELD))
+        # The last point, chosen by key on the plots: Q = sqrt(250 / 100 - 1), a series
+        # reactance of 100 Q = 122.47 ohm and a shunt one of 250 / Q = 204.12 ohm at 4 MHz.
+        self.show_tab("frequency")
+        self.element("modulusChart").send_keys(Keys.END)
+        self.assertTrue(self.text("frequencyReadout").startswith(with_mark("f = 4.0000 MHz: ")),
+                        self.text("frequencyReadout"))
+        self.show_tab("matching")
+        self.assertEqual(self.text("matchingPoint"), with_decimal_mark(
+            "Z1 misurata: punto 3 di 3 del file «carico.s1p», a 4.0000 MHz"))
+        self.assertEqual(self.text("matchingHeader"), with_decimal_mark(
+            "Carico a 4.0000 MHz: Z1 = 250.00 Ω + j0 Ω\nSorgente: Z0 = 100.00 Ω + j0 Ω\n"
+            + self.HELD))
+        self.assertEqual(self.options(), [["Soluzione 1: rete a L, passa-basso", "false"],
+                                          ["Soluzione 2: rete a L, passa-alto", "false"]])
+        self.element("matchingSolutions").send_keys(Keys.HOME)
+        self.assertEqual(self.text("schematicDescription"), with_decimal_mark(
+            "Dalla sorgente Z0 al carico Z1: L in serie 4.8731 µH, C in derivazione 194.92 pF."))
+        # E12 4.7 uH and 180 pF, E24 4.7 uH and 200 pF; the load held at 250 ohm, the network
+        # reaches an SWR of 2 at 2.0185 MHz and at 5.2845 MHz.
+        self.assertEqual(self.text("matchingLines"), with_mark(
+            "E12: 4.7000 µH, 180.00 pF; ROS 1.115\nE24: 4.7000 µH, 200.00 pF; ROS 1.050\n"
+            "ROS fino a 2 da 2.0185 MHz a 5.2845 MHz\nPassa la continua (passa-basso)"))
+        # A new point, chosen on the Smith chart, designs anew: the path chosen goes.
+        self.show_tab("smith")
+        path = "return document.querySelectorAll('#smithChart .match-path path').length"
+        self.assertEqual(self.run_js(path), 2)
+        self.element("smithChart").send_keys(Keys.HOME)
+        self.assertEqual(self.run_js(path), 0)
+        self.show_tab("matching")
+        self.assertEqual(self.text("matchingPoint"), with_decimal_mark(
+            "Z1 misurata: punto 1 di 3 del file «carico.s1p», a 1.0000 MHz"))
+        self.assertEqual(self.text("matchingNote"), "Il carico è già il coniugato della "
+                         "sorgente: non serve una rete di adattamento.")
+        self.assertFalse(self.element("matchingPage").is_displayed())
+        # Applica designs again at the point chosen.
+        self.type_into("sourceResistance", "50")
+        self.element("applyMatching").click()
+        self.assertEqual(self.text("matchingHeader"), with_decimal_mark(
+            "Carico a 1.0000 MHz: Z1 = 100.00 Ω + j0 Ω\nSorgente: Z0 = 50.000 Ω + j0 Ω\n"
+            + self.HELD))
+        # A new Z0 on the Smith chart leaves no point in the readouts, nor in the design.
+        self.show_tab("smith")
+        self.type_into("referenceImpedance", "75")
+        self.element("applyReference").click()
+        self.assertEqual(self.text("smithReadout"), "Punta un'impedenza o un percorso, o usa le "
+                         "frecce sulla carta, per leggerne i valori.")
+        self.show_tab("matching")
+        self.assertEqual(self.text("matchingPoint"), with_decimal_mark(
+            "Z1 misurata: punto 2 di 3 del file «carico.s1p», a 2.0000 MHz\n"
+            + self.CHOOSE_ANOTHER))
+        self.element("removeMeasured").click()
+        self.assertFalse(self.element("matchingPoint").is_displayed())
+        self.assertEqual(self.text("matchingHeader"), with_mark(
+            "Carico a 3.0000 MHz: Z1 = 10.000 Ω + j18.850 Ω\nSorgente: Z0 = 50.000 Ω + j0 Ω"))
+
+    def test_the_matching_view_downloads_each_of_its_lines_as_a_text(self):
+        load = self.write_file("carico.s1p", self.LOAD)
+        self.calculate(self.AT_THREE)
+        self.open_by_key()
+        self.open_measured(load)
+        self.wait_for_file()
+        self.match_on_z1()
+        self.element("matchingSolutions").send_keys(Keys.HOME)
+        svg = self.save_image("svg").decode()
+        for line in ("Z1 misurata: punto 2 di 3 del file «carico.s1p», a 2.0000 MHz",
+                     self.CHOOSE_ANOTHER, "Carico a 2.0000 MHz: Z1 = 1.0000 kΩ + j0 Ω",
+                     "Sorgente: Z0 = 100.00 Ω + j0 Ω", "Passa la continua (passa-basso)"):
+            self.assertIn(f">{with_decimal_mark(line)}</text>", svg)
+
+    def test_a_file_opened_before_any_calcola_is_swept_at_the_first(self):
+        load = self.write_file("carico.s1p", self.LOAD)
+        self.open_by_key()
+        self.open_measured(load)
+        self.wait_for_file()
+        self.assertEqual(self.text("frequencyNote"),
+                         "Nessun calcolo da mostrare: premi Calcola nella finestra di Morvane.")
+        self.assertEqual((self.element("rangeFrom").get_attribute("value"),
+                          self.element("rangeTo").get_attribute("value")), ("1", "4"))
+        self.assertFalse(self.element("rangeFrom").is_enabled())
+        self.calculate()
+        self.show_tab("table")
+        self.assertEqual(self.row_count(), "4")
+        # At f = 1 MHz: Zp of the measured 100 ohm and of Z2 = 20 ohm + j2 pi 2 ohm.
+        self.show_tab("matching")
+        self.assertEqual(self.text("matchingPoint"), with_decimal_mark(
+            "Z1 misurata: punto 1 di 3 del file «carico.s1p», a 1.0000 MHz\n"
+            + self.CHOOSE_ANOTHER))
+        self.assertEqual(self.text("matchingHeader"), with_decimal_mark(
+            "Carico a 1.0000 MHz: Zp = 17.571 Ω + j8.6320 Ω\nSorgente: Z0 = 50.000 Ω + j0 Ω\n"
+            "L'impedenza misurata è quella del punto scelto e resta uguale a ogni frequenza: "
+            "la banda segue la rete e i componenti dell'altra impedenza."))
+        # The same point, chosen by key, is named as chosen.
+        self.show_tab("frequency")
+        self.element("modulusChart").send_keys(Keys.HOME)
+        self.show_tab("matching")
+        self.assertEqual(self.text("matchingPoint"), with_decimal_mark(
+            "Z1 misurata: punto 1 di 3 del file «carico.s1p», a 1.0000 MHz"))
+
+    def test_a_file_that_cannot_be_read_leaves_the_open_one(self):
+        load = self.write_file("carico.s1p", self.LOAD)
+        falling = self.write_file("falling.s1p", FALLING)
+        # The browser fails to read a file when it is taken away after it was chosen.
+        cannot_read = ("File.prototype.arrayBuffer = () => "
+                       "Promise.reject(new DOMException('', 'NotReadableError'));")
+        for name, path, prepare, expected in (
+                ("malformed", falling, "",
+                 "falling.s1p, riga 3: la frequenza non cresce rispetto al punto precedente."),
+                ("unreadable", load, cannot_read, "carico.s1p: il file non si può leggere.")):
+            with self.subTest(file=name):
+                self.open_page()
+                self.calculate(self.AT_THREE)
+                self.open_by_key()
+                self.open_measured(load)
+                self.wait_for_file()
+                self.element("modulusChart").send_keys(Keys.END)
+                readout = self.text("frequencyReadout")
+                self.match_on_z1()
+                header = self.text("matchingHeader")
+                self.run_js(prepare)
+                self.open_measured(path, "1")
+                self.assertEqual(self.message(), expected)
+                self.assertEqual(self.text("matchingPoint"), with_decimal_mark(
+                    "Z1 misurata: punto 3 di 3 del file «carico.s1p», a 4.0000 MHz"))
+                self.assertEqual(self.text("matchingHeader"), header)
+                self.show_tab("frequency")
+                self.assertEqual(self.text("frequencyReadout"), readout)
+                self.assertEqual((self.element("rangeFrom").get_attribute("value"),
+                                  self.element("rangeTo").get_attribute("value")), ("1", "4"))
+                self.show_tab("table")
+                self.assertEqual(self.row_count(), "4")
+                self.assertTrue(self.element("removeMeasured").is_enabled())
 
     def test_the_downloaded_touchstone_is_morvane_calcs_byte_for_byte(self):
         antenna = self.write_file("antenna.s1p", ANTENNA)

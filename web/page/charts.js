@@ -103,8 +103,22 @@ function setCursor(index) {
     }
     cursor = index;
     smithPointed = '';
+    choosePoint(index);
     for (const view of views) {
         view.showCursor?.();
+    }
+}
+
+// With a measured impedance, "Adattamento" designs for the point the readouts show: a new
+// design leaves no solution chosen, and the Smith chart no path.
+function choosePoint(index) {
+    const pathShown = chart.chosenSolution() >= 0;
+    if (chart.choosePoint(index)) {
+        drawn.delete(matchingView);
+        if (pathShown && chart.chosenSolution() < 0) {
+            drawn.delete(smithView);
+            redrawViews(false);
+        }
     }
 }
 
@@ -803,6 +817,9 @@ const matchingView = {
         apply.addEventListener('click', () => this.apply());
         second.append(htmlElement('span', {}, 'Reti:'), l, pi, t,
             htmlElement('label', {for: 'loadedQ'}, 'Q'), this.q, apply);
+        // Which point of a measured file the design is for, above its solutions or its note.
+        this.point = htmlElement('p', {class: 'matching-text', id: 'matchingPoint'});
+        this.point.hidden = true;
         this.note = htmlElement('p', {class: 'chart-note', id: 'matchingNote'});
         this.header = htmlElement('p', {class: 'matching-text', id: 'matchingHeader'});
         this.list = htmlElement('ul', {id: 'matchingSolutions', class: 'matching-list',
@@ -832,7 +849,7 @@ const matchingView = {
         this.page.append(this.header, this.list, this.schematic, this.schematicDescription,
             this.lines, htmlElement('div', {class: 'chart-row'}, undefined));
         this.page.lastChild.append(this.copy);
-        panel.append(first, second, this.note, this.page);
+        panel.append(first, second, this.point, this.note, this.page);
     },
 
     apply() {
@@ -872,6 +889,8 @@ const matchingView = {
         const view = chart.matchingView();
         this.shown = view;
         this.width = Math.floor(Math.min(width, 560));
+        this.point.hidden = view.point === undefined;
+        this.point.textContent = view.point ?? '';
         this.note.hidden = view.note === undefined;
         this.page.hidden = view.note !== undefined;
         this.note.textContent = view.note ?? '';
@@ -906,7 +925,9 @@ const matchingView = {
     },
 
     exported() {
-        return this.page.hidden ? [this.note] : [this.header, this.schematic, this.lines];
+        const point = this.point.hidden ? [] : [this.point];
+        return this.page.hidden ? [...point, this.note]
+            : [...point, this.header, this.schematic, this.lines];
     },
 };
 
@@ -979,6 +1000,7 @@ function redrawViews(changed) {
         if (serial !== drawnSerial) {
             cursor = -1;
             smithPointed = '';
+            chart.choosePoint(-1);
         }
         drawnSerial = serial;
         drawnWidth = width;
@@ -1142,12 +1164,37 @@ function wrapped(lines, width, size) {
     return out;
 }
 
-// An HTML part of a view (a note, the table's rows in sight) as SVG texts where it stands.
+// A paragraph (a note, the matching view's header and lines) as SVG texts, a line each: SVG
+// lays out no lines of its own. Lines are wrapped within its width as the page wraps them.
+function paragraphAsSvg(part) {
+    const box = part.getBoundingClientRect();
+    const style = getComputedStyle(part);
+    const size = parseFloat(style.fontSize);
+    const pitch = parseFloat(style.lineHeight) || lineHeight * size;
+    const [top, right, bottom, left] = ['Top', 'Right', 'Bottom', 'Left']
+        .map((side) => parseFloat(style[`padding${side}`]));
+    const centred = style.textAlign === 'center';
+    // Clear of the picture's edge, as its caption is.
+    const inset = Math.max(left, right, 6);
+    const lines = wrapped(part.textContent.split('\n'), box.width - 2 * inset, size);
+    const group = element('g', {fill: textColour, 'font-size': size});
+    lines.forEach((line, i) => {
+        group.append(element('text', {x: px(centred ? box.width / 2 : inset),
+            y: px(top + i * pitch + (pitch + (ascent - descent) * size) / 2),
+            'text-anchor': centred ? 'middle' : 'start'}, line));
+    });
+    return {width: box.width,
+        height: Math.max(box.height, top + lines.length * pitch + bottom), content: group};
+}
+
+// An HTML part of a view (a paragraph, the table's rows in sight) as SVG texts where it stands.
 function htmlAsSvg(part, size) {
+    if (!part.matches('.sweep-table')) {
+        return paragraphAsSvg(part);
+    }
     const box = part.getBoundingClientRect();
     const group = element('g', {fill: textColour});
-    const texts = part.matches('.sweep-table')
-        ? [...part.querySelectorAll('th, td')] : [part];
+    const texts = [...part.querySelectorAll('th, td')];
     for (const text of texts) {
         const at = text.getBoundingClientRect();
         if (at.bottom < box.top || at.top > box.bottom || text.textContent === '') {
