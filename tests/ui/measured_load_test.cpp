@@ -373,11 +373,11 @@ class MeasuredLoadTest : public QObject {
     }
 
     // "Adattamento" with a measured Z1: at the file's point nearest to the form's f until one is
-    // chosen on the plots, then at each point chosen; Applica designs there too; "Rimuovi
-    // misura" returns to the form's load. The L networks from the textbook: Zp = 60 ± j20 Ω
-    // is 66.667 Ω in parallel with ±j200 Ω; against 50 Ω, Q = sqrt(66.667 / 50 - 1) = 0.57735,
-    // the series arm 50 Q = 28.868 Ω and the shunt arm 66.667 / Q = 115.47 Ω, with the load's
-    // own ±j200 Ω taken up by the shunt element.
+    // chosen on the plots, then at each point chosen, the solution chosen kept; Applica designs
+    // there too; "Rimuovi misura" returns to the form's load. The L networks from the textbook: Zp
+    // = 60 ± j20 Ω is 66.667 Ω in parallel with ±j200 Ω; against 50 Ω, Q = sqrt(66.667 / 50 - 1) =
+    // 0.57735, the series arm 50 Q = 28.868 Ω and the shunt arm 66.667 / Q = 115.47 Ω, with the
+    // load's own ±j200 Ω taken up by the shunt element.
     void matchingDesignsAtTheChosenPointOfTheFile() {
         // f = 12 MHz, Z1 = 300 Ω and Z2 = 100 Ω, coils of 0 µH.
         Type("Text5", "12");
@@ -409,6 +409,9 @@ class MeasuredLoadTest : public QObject {
                                           "C in derivazione 217.41 pF.",
                                           "Dalla sorgente Z0 al carico Zp: C in serie 551.33 pF, "
                                           "L in derivazione 4.3482 µH."}));
+        // The Smith chart's marks stand at the same point: the chosen solution's path runs from
+        // Zp's mark, Γ = (10 + j20) / (110 + j20) = 0.12 + j0.16, to the centre.
+        CheckMatchPathFrom("Zp", {0.12, 0.16});
 
         // The keys' first step on the plot takes the point designed for.
         ShowTab(0);
@@ -436,8 +439,7 @@ class MeasuredLoadTest : public QObject {
                                           "C in derivazione 29.127 pF.",
                                           "Dalla sorgente Z0 al carico Zp: C in serie 275.66 pF, "
                                           "L in derivazione 582.55 nH."}));
-        // The chosen solution's path runs from Zp's mark at the point, Γ = (10 - j20) / (110 -
-        // j20) = 0.12 - j0.16, to the centre.
+        // From Zp's mark at this point: Γ = (10 - j20) / (110 - j20) = 0.12 - j0.16.
         auto* list = Chart()->findChild<QListWidget*>("matchingSolutions");
         list->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
@@ -459,6 +461,20 @@ class MeasuredLoadTest : public QObject {
         list->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
         CheckMatchPathFrom("Z1", {7.0 / 13, -4.0 / 13});
+
+        // A point chosen by the Smith chart's keys keeps the solution chosen, its path now from
+        // 100 + j100 Ω at 10 MHz: Γ = (7 + j4) / 13.
+        ShowTab(1);
+        ClickOn(Smith(), {2, 2});
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Smith()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QCOMPARE(Chart()->ChosenMeasuredLoad()->index, std::size_t{1});
+        QVERIFY(ChartLabel("matchingHeader")
+                    ->text()
+                    .startsWith(WithMark("Carico a 10.000 MHz: Z1 = 100.00 \u03A9 + j100.00 "
+                                         "\u03A9\n")));
+        QCOMPARE(list->currentRow(), 0);
+        CheckMatchPathFrom("Z1", {7.0 / 13, 4.0 / 13});
 
         // Without the file, the form's parallel at its f: 300 Ω with 100 Ω, 75 Ω at 12 MHz,
         // Q = sqrt(75 / 50 - 1): a series coil of 35.355 Ω, 468.91 nH, and a shunt capacitor of

@@ -192,6 +192,12 @@ void MatchingTab::Follow(const FormState& calculated,
                          std::shared_ptr<const FrequencyResponse> measuredResponse,
                          std::optional<std::size_t> chosenPoint) {
     calculated_ = calculated;
+    // Another point of the same file keeps the solution chosen, where the new design has one
+    // of its name, so that its path on the Smith chart follows the point.
+    QString kept;
+    if (measuredResponse && measuredResponse == measuredResponse_ && list_->currentItem()) {
+        kept = list_->currentItem()->text();
+    }
     if (measuredResponse && measuredResponse->measured &&
         !measuredResponse->measured->points.empty()) {
         measuredResponse_ = std::move(measuredResponse);
@@ -205,6 +211,12 @@ void MatchingTab::Follow(const FormState& calculated,
         measured_->setVisible(false);
     }
     Redesign();
+    if (!kept.isEmpty()) {
+        const QList<QListWidgetItem*> same = list_->findItems(kept, Qt::MatchExactly);
+        if (!same.isEmpty()) {
+            list_->setCurrentItem(same.front());
+        }
+    }
 }
 
 MatchDesign MatchingTab::DesignFor(const MatchRequest& request) const {
