@@ -34,9 +34,8 @@ std::vector<std::string> MeasuredPointLines(const MeasuredLoad& measured,
                                             const MeasuredMatchPoint& point,
                                             std::string_view decimalMark) {
     // The file by its name alone: its folder says nothing of the load, and would crowd the tab.
-    const std::size_t slash = measured.fileName.rfind('/');
-    const std::string name =
-        slash == std::string::npos ? measured.fileName : measured.fileName.substr(slash + 1);
+    // Without a slash, npos + 1 is 0: the whole name.
+    const std::string name = measured.fileName.substr(measured.fileName.rfind('/') + 1);
     std::string line = "Misura: " + name + " come " +
                        (measured.impedance == Impedance::Z1 ? "Z1" : "Z2") + ", punto " +
                        WholeNumberText(point.index + 1) + " di " +
