@@ -56,6 +56,9 @@ const PointCase kPoints[] = {
     {"ChosenBeyondTheFile", "12", 3, 1,
      "Misura: antenna 20m.s1p come Z2, punto 2 di 3, a 10,000 MHz: il più vicino a f = 12,000 "
      "MHz del calcolo."},
+    {"ChosenFarBeyondTheFile", "12", 7, 1,
+     "Misura: antenna 20m.s1p come Z2, punto 2 di 3, a 10,000 MHz: il più vicino a f = 12,000 "
+     "MHz del calcolo."},
     {"NearestAbove", "16", std::nullopt, 2,
      "Misura: antenna 20m.s1p come Z2, punto 3 di 3, a 20,000 MHz: il più vicino a f = 16,000 "
      "MHz del calcolo."},
