@@ -3,7 +3,6 @@
 
 #include "chart/measured_match_point.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "arith/number_text.h"
@@ -12,38 +11,47 @@
 
 namespace morvane {
 
-std::size_t DefaultMatchPoint(const MeasuredLoad& measured, const FormState& calculated) {
-    const BoxReading f = ReadBox(calculated, BoxOf("f"));
-    if (f.problem) {
-        return 0;
+MeasuredMatchPoint MatchPointOf(const MeasuredLoad& measured, const FormState& calculated,
+                                std::optional<std::size_t> chosen) {
+    if (chosen && *chosen < measured.points.size()) {
+        return {*chosen, true, std::nullopt};
     }
-    const auto distance = [&f](const ImpedancePoint& point) {
-        return std::fabs(point.frequency - f.value);
-    };
-    // The points rise in frequency: of two as near, the first found is the lower.
-    const auto nearest =
-        std::min_element(measured.points.begin(), measured.points.end(),
-                         [&distance](const ImpedancePoint& a, const ImpedancePoint& b) {
-                             return distance(a) < distance(b);
-                         });
-    return static_cast<std::size_t>(nearest - measured.points.begin());
+    const BoxReading f = ReadBox(calculated, BoxOf("f"));
+    if (f.problem || !(f.value > 0.0)) {
+        return {};
+    }
+    MeasuredMatchPoint nearest{0, false, f.value};
+    for (std::size_t i = 1; i < measured.points.size(); ++i) {
+        if (std::fabs(measured.points[i].frequency - f.value) <
+            std::fabs(measured.points[nearest.index].frequency - f.value)) {
+            nearest.index = i;
+        }
+    }
+    return nearest;
 }
 
-std::string MeasuredPointText(const MeasuredLoad& measured, std::size_t index, bool chosen,
-                              std::string_view decimalMark) {
-    std::string text = measured.impedance == Impedance::Z1 ? "Z1" : "Z2";
-    text += " misurata: punto ";
-    text += WholeNumberText(index + 1);
-    text += " di ";
-    text += WholeNumberText(measured.points.size());
-    text += " del file «";
-    text += measured.fileName;
-    text += "», a ";
-    text += FrequencyText(measured.points.at(index).frequency, decimalMark);
-    if (!chosen) {
-        text += "\nPer adattare un altro punto, sceglilo sul grafico o sulla carta di Smith.";
+std::vector<std::string> MeasuredPointLines(const MeasuredLoad& measured,
+                                            const MeasuredMatchPoint& point,
+                                            std::string_view decimalMark) {
+    // The file by its name alone: its folder says nothing of the load, and would crowd the tab.
+    // Without a slash, npos + 1 is 0: the whole name.
+    const std::string name = measured.fileName.substr(measured.fileName.rfind('/') + 1);
+    std::string line = "Misura: " + name + " come " +
+                       (measured.impedance == Impedance::Z1 ? "Z1" : "Z2") + ", punto " +
+                       WholeNumberText(point.index + 1) + " di " +
+                       WholeNumberText(measured.points.size()) + ", a " +
+                       FrequencyText(measured.points.at(point.index).frequency, decimalMark);
+    if (point.chosen) {
+        line += ", scelto sui grafici.";
+    } else if (point.nearestTo) {
+        line += ": il più vicino a f = " + FrequencyText(*point.nearestTo, decimalMark) +
+                " del calcolo.";
+    } else {
+        line += ": il primo del file.";
     }
-    return text;
+    return {line,
+            "Per progettare a un altro punto del file, sceglilo in «Modulo e fase» o nella "
+            "«Carta di Smith», con il puntatore o con le frecce."};
 }
 
 }  // namespace morvane

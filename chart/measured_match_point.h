@@ -4,22 +4,36 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/form_state.h"
 #include "calc/measured_load.h"
 
 namespace morvane {
 
-// The point of a measured file that "Adattamento" designs for until one is chosen on the plots
-// or on the Smith chart: the one nearest the f of the Calcola shown, the lower of two as near;
-// the first where that f is not a number (reactances typed directly, f left empty).
-std::size_t DefaultMatchPoint(const MeasuredLoad& measured, const FormState& calculated);
+// The point of a measured file that "Adattamento" designs for.
+struct MeasuredMatchPoint {
+    std::size_t index = 0;  // in the file's points, and in its measured response's
+    bool chosen = false;    // on the plots or on the Smith chart
+    // Before a point is chosen: the form's f (MHz) that the point is the nearest to, if the
+    // form gives one above zero; without one, the point is the file's first.
+    std::optional<double> nearestTo;
+};
 
-// Which point of which file a design is made for: "Z1 misurata: punto 2 di 3 del file
-// «carico.s1p», a 2,0000 MHz"; until one is chosen, a second line tells how to choose another.
-std::string MeasuredPointText(const MeasuredLoad& measured, std::size_t index, bool chosen,
-                              std::string_view decimalMark);
+// The point chosen, while it is one of the file's; before one is, the point nearest to the
+// calculated form's f (the lower of two as near), where the form gives an f above zero, or
+// else the file's first. The file has a point at least.
+MeasuredMatchPoint MatchPointOf(const MeasuredLoad& measured, const FormState& calculated,
+                                std::optional<std::size_t> chosen);
+
+// What "Adattamento" says of it, numbers in the user's decimal mark: which point of which file
+// ("Misura: antenna.s1p come Z1, punto 2 di 3, a 10,000 MHz, scelto sui grafici."), and how to
+// choose another.
+std::vector<std::string> MeasuredPointLines(const MeasuredLoad& measured,
+                                            const MeasuredMatchPoint& point,
+                                            std::string_view decimalMark);
 
 }  // namespace morvane

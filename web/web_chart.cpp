@@ -572,7 +572,7 @@ MatchDesign WebChart::DesignFor(const MatchRequest& request) const {
 }
 
 std::size_t WebChart::MatchPoint() const {
-    return chosenPoint_ ? *chosenPoint_ : DefaultMatchPoint(*measured_, *calculated_);
+    return MatchPointOf(*measured_, *calculated_, chosenPoint_).index;
 }
 
 bool WebChart::ChoosePoint(int index) {
@@ -629,8 +629,13 @@ val WebChart::MatchingViewValue() const {
         return value;
     }
     if (measured_) {
-        value.set("point", MeasuredPointText(*measured_, MatchPoint(), chosenPoint_.has_value(),
-                                             calculated_->decimalMark));
+        std::string point;
+        for (const std::string& line :
+             MeasuredPointLines(*measured_, MatchPointOf(*measured_, *calculated_, chosenPoint_),
+                                calculated_->decimalMark)) {
+            point += (point.empty() ? "" : "\n") + line;
+        }
+        value.set("point", point);
     }
     if (matching_.note) {
         value.set("note", *matching_.note);

@@ -1,92 +1,86 @@
 // SPDX-FileCopyrightText: 2026 The Morvane project
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The point of a measured file that "Adattamento" designs for before one is chosen, and the
-// line that names it.
+// The point of a measured file that "Adattamento" designs for, and the line that names it:
+// the point chosen, or before one is the file's point nearest to the form's f, or its first.
+#include "chart/measured_match_point.h"
+
 #include <gtest/gtest.h>
 
-#include <cstddef>
+#include <optional>
 #include <string>
 
-#include "calc/form_fixture.h"
 #include "case_name.h"
-#include "chart/chart_forms.h"
-#include "chart/measured_match_point.h"
 
 namespace morvane {
 namespace {
 
-using namespace testing_support;
-
-// A load measured at 1, 2 and 4 MHz.
-MeasuredLoad Measured(Impedance impedance) {
+// Measured at 5, 10 and 20 MHz.
+MeasuredLoad Load() {
     MeasuredLoad load;
-    load.impedance = impedance;
-    load.fileName = "carico.s1p";
-    load.points = {{1.0, 100.0, 0.0}, {2.0, 1000.0, 0.0}, {4.0, 250.0, 0.0}};
+    load.impedance = Impedance::Z2;
+    load.fileName = "/misure/antenna 20m.s1p";
+    load.points = {{5.0, 50.0, 0.0}, {10.0, 100.0, 100.0}, {20.0, 100.0, -100.0}};
     return load;
 }
 
-// Calcola with the form's f as typed: coils at that f, or reactances typed directly beside it.
-FormState CalculatedAt(const char* f, EntryMode mode) {
-    FormState form;
-    form.entryMode = mode;
-    Type(form, {{EntryBox::Text5, f},
-                {EntryBox::Text1, "10"},
-                {EntryBox::Text2, "1"},
-                {EntryBox::Text3, "20"},
-                {EntryBox::Text4, "2"},
-                {EntryBox::Text8, "5"},
-                {EntryBox::Text9, "7"}});
-    return Calculated(form);
-}
-
-struct DefaultCase {
+struct PointCase {
     const char* name;
-    const char* f;
-    EntryMode mode;
-    std::size_t point;
-};
-MORVANE_PRINTS_AS_NAME(DefaultCase)
-
-class DefaultMatchPointTest : public testing::TestWithParam<DefaultCase> {};
-
-TEST_P(DefaultMatchPointTest, IsTheFilesPointNearestTheCalculatedF) {
-    const DefaultCase& c = GetParam();
-    EXPECT_EQ(DefaultMatchPoint(Measured(Impedance::Z1), CalculatedAt(c.f, c.mode)), c.point);
-}
-
-const DefaultCase kDefaults[] = {
-    {"AtAPoint", "2", EntryMode::ComponentValues, 1},
-    {"JustBelowTheMiddle", "2.9", EntryMode::ComponentValues, 1},
-    {"MidwayTakesTheLower", "3", EntryMode::ComponentValues, 1},
-    {"JustAboveTheMiddle", "3.1", EntryMode::ComponentValues, 2},
-    {"FirstMidwayTakesTheFirst", "1.5", EntryMode::ComponentValues, 0},
-    {"BelowTheFirst", "0.01", EntryMode::ComponentValues, 0},
-    {"AboveTheLast", "100", EntryMode::ComponentValues, 2},
-    {"TypedReactancesBesideAnF", "3.5", EntryMode::DirectReactances, 2},
-    {"TypedReactancesWithoutF", "", EntryMode::DirectReactances, 0},
-    {"TypedReactancesBesideAMalformedF", "4x", EntryMode::DirectReactances, 0},
+    const char* f;  // the form's f, as typed
+    std::optional<std::size_t> chosen;
+    std::size_t index;
+    const char* line;
 };
 
-INSTANTIATE_TEST_SUITE_P(Forms, DefaultMatchPointTest, testing::ValuesIn(kDefaults),
-                         CaseName<DefaultCase>);
+MORVANE_PRINTS_AS_NAME(PointCase)
 
-TEST(DefaultMatchPointTest, OfAOnePointFileIsThatPoint) {
-    MeasuredLoad load = Measured(Impedance::Z2);
-    load.points.resize(1);
-    EXPECT_EQ(DefaultMatchPoint(load, CalculatedAt("3", EntryMode::ComponentValues)), 0u);
+class MeasuredMatchPointTest : public testing::TestWithParam<PointCase> {};
+
+TEST_P(MeasuredMatchPointTest, IsNamedWithItsFile) {
+    const PointCase& c = GetParam();
+    FormState form;
+    form.Text5 = c.f;
+    const MeasuredMatchPoint point = MatchPointOf(Load(), form, c.chosen);
+    EXPECT_EQ(point.index, c.index);
+    EXPECT_EQ(MeasuredPointLines(Load(), point, ","),
+              (std::vector<std::string>{c.line,
+                                        "Per progettare a un altro punto del file, sceglilo in "
+                                        "«Modulo e fase» o nella «Carta di Smith», con il "
+                                        "puntatore o con le frecce."}));
 }
 
-TEST(MeasuredPointTextTest, NamesTheImpedanceTheFileThePointAndItsFrequency) {
-    EXPECT_EQ(MeasuredPointText(Measured(Impedance::Z1), 1, true, "."),
-              "Z1 misurata: punto 2 di 3 del file «carico.s1p», a 2.0000 MHz");
-    MeasuredLoad load = Measured(Impedance::Z2);
-    load.points[0].frequency = 0.15;
-    EXPECT_EQ(MeasuredPointText(load, 0, false, ","),
-              "Z2 misurata: punto 1 di 3 del file «carico.s1p», a 150,00 kHz\n"
-              "Per adattare un altro punto, sceglilo sul grafico o sulla carta di Smith.");
-}
+const PointCase kPoints[] = {
+    {"Chosen", "12", 2, 2,
+     "Misura: antenna 20m.s1p come Z2, punto 3 di 3, a 20,000 MHz, scelto sui grafici."},
+    // An index the file no longer has counts as none chosen.
+    {"ChosenBeyondTheFile", "12", 3, 1,
+     "Misura: antenna 20m.s1p come Z2, punto 2 di 3, a 10,000 MHz: il più vicino a f = 12,000 "
+     "MHz del calcolo."},
+    {"ChosenFarBeyondTheFile", "12", 7, 1,
+     "Misura: antenna 20m.s1p come Z2, punto 2 di 3, a 10,000 MHz: il più vicino a f = 12,000 "
+     "MHz del calcolo."},
+    {"NearestAbove", "16", std::nullopt, 2,
+     "Misura: antenna 20m.s1p come Z2, punto 3 di 3, a 20,000 MHz: il più vicino a f = 16,000 "
+     "MHz del calcolo."},
+    {"HalfwayTakesTheLower", "7.5", std::nullopt, 0,
+     "Misura: antenna 20m.s1p come Z2, punto 1 di 3, a 5,0000 MHz: il più vicino a f = 7,5000 "
+     "MHz del calcolo."},
+    {"JustAboveZero", "0.05", std::nullopt, 0,
+     "Misura: antenna 20m.s1p come Z2, punto 1 di 3, a 5,0000 MHz: il più vicino a f = 50,000 "
+     "kHz del calcolo."},
+    // No f to go by: zero, below zero, not a number, none.
+    {"ZeroHertz", "0", std::nullopt, 0,
+     "Misura: antenna 20m.s1p come Z2, punto 1 di 3, a 5,0000 MHz: il primo del file."},
+    {"BelowZero", "-12", std::nullopt, 0,
+     "Misura: antenna 20m.s1p come Z2, punto 1 di 3, a 5,0000 MHz: il primo del file."},
+    {"NotANumber", "abc", std::nullopt, 0,
+     "Misura: antenna 20m.s1p come Z2, punto 1 di 3, a 5,0000 MHz: il primo del file."},
+    {"Empty", "", std::nullopt, 0,
+     "Misura: antenna 20m.s1p come Z2, punto 1 di 3, a 5,0000 MHz: il primo del file."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Points, MeasuredMatchPointTest, testing::ValuesIn(kPoints),
+                         testing_support::CaseName<PointCase>);
 
 }  // namespace
 }  // namespace morvane

@@ -4,6 +4,7 @@
 // Makes the pictures of the chart window: the LC trap (L1 = 1 µH, C2 = 100 pF) typed in and
 // calculated, the chart window opened, and each tab saved as PREFIX-1.png, PREFIX-2.png,
 // PREFIX-3.png, PREFIX-4.png; on "Adattamento" the first solution chosen from the keyboard.
+// Given a Touchstone one-port file too, the views show it as Z1.
 #include <QApplication>
 #include <QTabWidget>
 #include <QTest>
@@ -13,8 +14,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        qCritical("usage: %s PREFIX", argv[0]);
+    if (argc != 2 && argc != 3) {
+        qCritical("usage: %s PREFIX [MEASURED.s1p]", argv[0]);
         return 2;
     }
     morvane::MainWindow window;
@@ -32,6 +33,10 @@ int main(int argc, char* argv[]) {
     window.OpenChart();
     morvane::ChartWindow* chart = window.Chart();
     if (chart == nullptr || !QTest::qWaitForWindowExposed(chart)) {
+        return 1;
+    }
+    if (argc == 3 &&
+        !chart->OpenMeasured(QString::fromLocal8Bit(argv[2]), morvane::Impedance::Z1)) {
         return 1;
     }
     auto* tabs = chart->findChild<QTabWidget*>("chartTabs");

@@ -13,8 +13,10 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -38,6 +40,14 @@ namespace {
 QString WithMark(const QString& text) {
     QString marked = text;
     marked.replace(QRegularExpression("(\\d)\\.(?=\\d)"), "\\1" + testing_support::ExpectedMark());
+    return marked;
+}
+
+QStringList WithMarks(const QStringList& texts) {
+    QStringList marked;
+    for (const QString& text : texts) {
+        marked << WithMark(text);
+    }
     return marked;
 }
 
@@ -111,6 +121,14 @@ const QByteArray kAntenna =
     "2 1 0\n"
     "3 0.6 0.8\n"
     "4 3 0\n";
+
+// A load measured at three frequencies: 50 Ω at 5 MHz, 100 + j100 Ω at 10 MHz and 100 - j100 Ω
+// at 20 MHz. In parallel with 100 Ω the last two are 60 + j20 Ω and 60 - j20 Ω.
+const QByteArray kLoad =
+    "# MHz Z RI R 50\n"
+    "5 1 0\n"
+    "10 2 2\n"
+    "20 2 -2\n";
 
 }  // namespace
 
@@ -354,7 +372,217 @@ class MeasuredLoadTest : public QObject {
         QCOMPARE(saved.readAll(), expected);
     }
 
+    // "Adattamento" with a measured Z1: at the file's point nearest to the form's f until one is
+    // chosen on the plots, then at each point chosen, the solution chosen kept; Applica designs
+    // there too; "Rimuovi misura" returns to the form's load. The L networks from the textbook: Zp
+    // = 60 ± j20 Ω is 66.667 Ω in parallel with ±j200 Ω; against 50 Ω, Q = sqrt(66.667 / 50 - 1) =
+    // 0.57735, the series arm 50 Q = 28.868 Ω and the shunt arm 66.667 / Q = 115.47 Ω, with the
+    // load's own ±j200 Ω taken up by the shunt element.
+    void matchingDesignsAtTheChosenPointOfTheFile() {
+        // f = 12 MHz, Z1 = 300 Ω and Z2 = 100 Ω, coils of 0 µH.
+        Type("Text5", "12");
+        Type("Text1", "300");
+        Type("Text2", "0");
+        Type("Text3", "100");
+        Type("Text4", "0");
+        ClickOn(Window()->Control("Command1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(Chart()));
+        OpenMeasured(WriteFile("carico.s1p", kLoad), 0);
+        QVERIFY(!Chart()->ChosenMeasuredLoad().has_value());
+        ShowTab(3);
+        QCOMPARE(MeasuredPointLine(),
+                 WithMark("Misura: carico.s1p come Z1, punto 2 di 3, a 10.000 MHz: il più "
+                          "vicino a f = 12.000 MHz del calcolo.\nPer progettare a un altro "
+                          "punto del file, sceglilo in «Modulo e fase» o nella «Carta di Smith», "
+                          "con il puntatore o con le frecce."));
+        const QString heldBesideCoil =
+            "\nSorgente: Z0 = 50.000 Ω + j0 Ω\nL'impedenza misurata è quella del "
+            "punto scelto e resta uguale a ogni frequenza: la banda segue la rete e i "
+            "componenti dell'altra impedenza.";
+        const QString at10 = "Carico a 10.000 MHz: Zp = 60.000 Ω + j20.000 Ω";
+        QCOMPARE(ChartLabel("matchingHeader")->text(), WithMark(at10 + heldBesideCoil));
+        // At 10 MHz the series coil of 28.868 Ω is 459.44 nH; the shunt capacitor takes
+        // 1/115.47 + 1/200 S, 217.41 pF. Or a series capacitor of 28.868 Ω, 551.33 pF, and a
+        // shunt coil of 1 / (1/115.47 - 1/200 S), 4.3482 µH.
+        QCOMPARE(Schematics(), WithMarks({"Dalla sorgente Z0 al carico Zp: L in serie 459.44 nH, "
+                                          "C in derivazione 217.41 pF.",
+                                          "Dalla sorgente Z0 al carico Zp: C in serie 551.33 pF, "
+                                          "L in derivazione 4.3482 µH."}));
+        // The Smith chart's marks stand at the same point: the chosen solution's path runs from
+        // Zp's mark, Γ = (10 + j20) / (110 + j20) = 0.12 + j0.16, to the centre.
+        CheckMatchPathFrom("Zp", {0.12, 0.16});
+
+        // The keys' first step on the plot takes the point designed for.
+        ShowTab(0);
+        ClickOn(Charts()->ModulusView(), {2, 2});
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Charts()->ModulusView()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QVERIFY2(ChartLabel("frequencyReadout")->text().startsWith(WithMark("f = 10.000 MHz:")),
+                 qPrintable(ChartLabel("frequencyReadout")->text()));
+        QVERIFY(MeasuredPointLine().startsWith(
+            WithMark("Misura: carico.s1p come Z1, punto 2 di 3, a 10.000 MHz, scelto sui "
+                     "grafici.\n")));
+        QCOMPARE(ChartLabel("matchingHeader")->text(), WithMark(at10 + heldBesideCoil));
+
+        // At 20 MHz: the series coil 229.72 nH, the shunt capacitor 1/115.47 - 1/200 S, 29.127
+        // pF; or the series capacitor 275.66 pF and the shunt coil 1 / (1/115.47 + 1/200 S),
+        // 582.55 nH.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        ShowTab(3);
+        QVERIFY(MeasuredPointLine().startsWith(
+            WithMark("Misura: carico.s1p come Z1, punto 3 di 3, a 20.000 MHz, scelto sui "
+                     "grafici.\n")));
+        QCOMPARE(ChartLabel("matchingHeader")->text(),
+                 WithMark("Carico a 20.000 MHz: Zp = 60.000 Ω − j20.000 Ω" + heldBesideCoil));
+        QCOMPARE(Schematics(), WithMarks({"Dalla sorgente Z0 al carico Zp: L in serie 229.72 nH, "
+                                          "C in derivazione 29.127 pF.",
+                                          "Dalla sorgente Z0 al carico Zp: C in serie 275.66 pF, "
+                                          "L in derivazione 582.55 nH."}));
+        // From Zp's mark at this point: Γ = (10 - j20) / (110 - j20) = 0.12 - j0.16.
+        auto* list = Chart()->findChild<QListWidget*>("matchingSolutions");
+        list->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        CheckMatchPathFrom("Zp", {0.12, -0.16});
+
+        // Applica designs at the same point, here for the measured Z1 alone: 100 - j100 Ω,
+        // Γ = (50 - j100) / (150 - j100) = (7 - j4) / 13.
+        auto* load = Chart()->findChild<QComboBox*>("matchedLoad");
+        load->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(load->currentText(), QString("Z1"));
+        ClickOn(Chart()->findChild<QAbstractButton*>("applyMatching"));
+        QCOMPARE(ChartLabel("matchingHeader")->text(),
+                 WithMark("Carico a 20.000 MHz: Z1 = 100.00 Ω − j100.00 Ω\n"
+                          "Sorgente: Z0 = 50.000 Ω + j0 Ω\nIl carico misurato è quello "
+                          "del punto scelto e resta uguale a ogni frequenza: la banda segue "
+                          "soltanto la rete."));
+        list->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        CheckMatchPathFrom("Z1", {7.0 / 13, -4.0 / 13});
+
+        // A point chosen by the Smith chart's keys keeps the solution chosen, its path now from
+        // 100 + j100 Ω at 10 MHz: Γ = (7 + j4) / 13.
+        ShowTab(1);
+        ClickOn(Smith(), {2, 2});
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Smith()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QCOMPARE(Chart()->ChosenMeasuredLoad()->index, std::size_t{1});
+        QVERIFY(ChartLabel("matchingHeader")
+                    ->text()
+                    .startsWith(WithMark("Carico a 10.000 MHz: Z1 = 100.00 \u03A9 + j100.00 "
+                                         "\u03A9\n")));
+        QCOMPARE(list->currentRow(), 0);
+        CheckMatchPathFrom("Z1", {7.0 / 13, 4.0 / 13});
+
+        // Without the file, the form's parallel at its f: 300 Ω with 100 Ω, 75 Ω at 12 MHz,
+        // Q = sqrt(75 / 50 - 1): a series coil of 35.355 Ω, 468.91 nH, and a shunt capacitor of
+        // 106.07 Ω, 125.04 pF.
+        load->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        ClickOn(Chart()->findChild<QAbstractButton*>("applyMatching"));
+        ClickOn(Chart()->findChild<QAbstractButton*>("removeMeasured"));
+        QVERIFY(MeasuredPointLine().isEmpty());
+        QCOMPARE(ChartLabel("matchingHeader")->text(),
+                 WithMark("Carico a 12.000 MHz: Zp = 75.000 Ω + j0 Ω\nSorgente: Z0 = "
+                          "50.000 Ω + j0 Ω"));
+        QCOMPARE(Schematics().front(), WithMark("Dalla sorgente Z0 al carico Zp: L in serie "
+                                                "468.91 nH, C in derivazione 125.04 pF."));
+    }
+
+    // Before a point is chosen: the file's point nearest to the form's f, the lower of two as
+    // near, the first without an f to go by; the file named without its folder.
+    void matchingNamesThePointItDesignsAt_data() {
+        QTest::addColumn<QString>("f");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("below the file") << "1"
+                                        << "punto 1 di 3, a 5.0000 MHz: il più vicino a f = "
+                                           "1.0000 MHz del calcolo.";
+        QTest::newRow("halfway") << "15"
+                                 << "punto 2 di 3, a 10.000 MHz: il più vicino a f = 15.000 MHz "
+                                    "del calcolo.";
+        QTest::newRow("beyond the file") << "100"
+                                         << "punto 3 di 3, a 20.000 MHz: il più vicino a f = "
+                                            "100.00 MHz del calcolo.";
+        QTest::newRow("no f, in direct mode") << ""
+                                              << "punto 1 di 3, a 5.0000 MHz: il primo del file.";
+    }
+
+    void matchingNamesThePointItDesignsAt() {
+        QFETCH(QString, f);
+        QFETCH(QString, line);
+        if (f.isEmpty()) {
+            ClickOn(Window()->Control("Option1"));
+            Type("Text1", "300");
+            Type("Text8", "0");
+            Type("Text3", "100");
+            Type("Text9", "0");
+        } else {
+            Type("Text5", f);
+            Type("Text1", "300");
+            Type("Text2", "0");
+            Type("Text3", "100");
+            Type("Text4", "0");
+        }
+        ClickOn(Window()->Control("Command1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(Chart()));
+        OpenMeasured(WriteFile("carico.s1p", kLoad), 1);
+        ShowTab(3);
+        QCOMPARE(MeasuredPointLine().split('\n').front(),
+                 WithMark("Misura: carico.s1p come Z2, " + line));
+    }
+
   private:
+    QLabel* MeasuredPointLabel() const { return ChartLabel("matchingMeasuredPoint"); }
+    QString MeasuredPointLine() const {
+        QLabel* label = MeasuredPointLabel();
+        return label->isVisibleTo(Chart()->findChild<QWidget*>("matchingTab")) ? label->text()
+                                                                               : QString();
+    }
+
+    // A tab of the chart window, by a click on its tab.
+    void ShowTab(int index) {
+        QTabBar* bar = Chart()->findChild<QTabWidget*>("chartTabs")->tabBar();
+        ClickOn(bar, bar->tabRect(index).center());
+        QCOMPARE(bar->currentIndex(), index);
+    }
+
+    // The schematic of each solution of "Adattamento", as a screen reader is told it, each
+    // chosen in turn from the keyboard.
+    QStringList Schematics() {
+        auto* list = Chart()->findChild<QListWidget*>("matchingSolutions");
+        QStringList schematics;
+        list->setFocus();
+        for (int row = 0; row < list->count(); ++row) {
+            QTest::keyClick(QApplication::focusWidget(), row == 0 ? Qt::Key_Home : Qt::Key_Down);
+            schematics
+                << Chart()->findChild<QWidget*>("matchingSchematic")->accessibleDescription();
+        }
+        return schematics;
+    }
+
+    // The Smith chart's path of the chosen solution: from the mark named, at `reflection`,
+    // to the centre.
+    void CheckMatchPathFrom(const QString& name, std::complex<double> reflection) {
+        const SmithView& view = Smith()->View();
+        QVERIFY(!view.matchPath.arcs.empty());
+        const Place from = view.matchPath.points.front();
+        QVERIFY2(std::abs(std::complex<double>(from.x, from.y) - reflection * view.radius) <
+                     1E-9 * view.radius,
+                 qPrintable(QString("%1, %2").arg(from.x).arg(from.y)));
+        bool marked = false;
+        for (const SmithMark& mark : view.marks) {
+            if (QString::fromStdString(mark.name) == name) {
+                marked = std::hypot(mark.at.x - from.x, mark.at.y - from.y) < 1E-4 * view.radius;
+            }
+        }
+        QVERIFY2(marked, qPrintable(name));
+        const Place to = view.matchPath.points.back();
+        QVERIFY(std::hypot(to.x, to.y) < 1E-9 * view.radius);
+    }
+
     QString WriteFile(const QString& name, const QByteArray& content) {
         const QString path = folder_->filePath(name);
         QFile file(path);

@@ -25,6 +25,7 @@ import unittest
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import page_check  # noqa: E402  (its browsers and display; it reads the same arguments)
 
+from selenium.common.exceptions import StaleElementReferenceException  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
@@ -154,10 +155,19 @@ class ChartTest(unittest.TestCase):
 
     def wait_until(self, condition, failure="", seconds=10):
         deadline = time.monotonic() + seconds
-        while not condition():
+        while not self.holds(condition):
             if time.monotonic() > deadline:
                 self.fail(failure or "waited in vain")
             time.sleep(0.05)
+
+    @staticmethod
+    def holds(condition):
+        # The page redraws a view whole: an element found just before that is gone when read,
+        # and the condition does not hold yet.
+        try:
+            return condition()
+        except StaleElementReferenceException:
+            return False
 
     def element(self, name):
         return self.browser.find_element(By.ID, name)
@@ -684,7 +694,12 @@ class ChartTest(unittest.TestCase):
     AT_THREE = (("Text5", "3"),) + ROAD[1:]
     HELD = ("Il carico misurato è quello del punto scelto e resta uguale a ogni frequenza: la "
             "banda segue soltanto la rete.")
-    CHOOSE_ANOTHER = "Per adattare un altro punto, sceglilo sul grafico o sulla carta di Smith."
+    CHOOSE_ANOTHER = ("Per progettare a un altro punto del file, sceglilo in «Modulo e fase» o "
+                      "nella «Carta di Smith», con il puntatore o con le frecce.")
+
+    def point_lines(self, number, frequency, why):
+        return with_decimal_mark(f"Misura: carico.s1p come Z1, punto {number} di 3, a "
+                                 f"{frequency} MHz{why}\n" + self.CHOOSE_ANOTHER)
 
     def match_on_z1(self):
         self.show_tab("matching")
@@ -707,9 +722,8 @@ class ChartTest(unittest.TestCase):
         # Opened, the file is matched at the point nearest f: of 2 and 4 MHz, the lower.
         self.open_measured(load)
         self.wait_for_file()
-        self.assertEqual(self.text("matchingPoint"), with_decimal_mark(
-            "Z1 misurata: punto 2 di 3 del file «carico.s1p», a 2.0000 MHz\n"
-            + self.CHOOSE_ANOTHER))
+        self.assertEqual(self.text("matchingPoint"),
+                         self.point_lines(2, "2.0000", ": il più vicino a f = 3.0000 MHz del calcolo."))
         self.assertEqual(self.text("matchingHeader"), with_decimal_mark(
             "Carico a 2.0000 MHz: Z1 = 1.0000 kΩ + j0 Ω\nSorgente: Z0 = 100.00 Ω + j0 Ω\n"
             + self.HELD))
@@ -720,8 +734,8 @@ class ChartTest(unittest.TestCase):
         self.assertTrue(self.text("frequencyReadout").startswith(with_mark("f = 4.0000 MHz: ")),
                         self.text("frequencyReadout"))
         self.show_tab("matching")
-        self.assertEqual(self.text("matchingPoint"), with_decimal_mark(
-            "Z1 misurata: punto 3 di 3 del file «carico.s1p», a 4.0000 MHz"))
+        self.assertEqual(self.text("matchingPoint"),
+                         self.point_lines(3, "4.0000", ", scelto sui grafici."))
         self.assertEqual(self.text("matchingHeader"), with_decimal_mark(
             "Carico a 4.0000 MHz: Z1 = 250.00 Ω + j0 Ω\nSorgente: Z0 = 100.00 Ω + j0 Ω\n"
             + self.HELD))
@@ -742,8 +756,8 @@ class ChartTest(unittest.TestCase):
         self.element("smithChart").send_keys(Keys.HOME)
         self.assertEqual(self.run_js(path), 0)
         self.show_tab("matching")
-        self.assertEqual(self.text("matchingPoint"), with_decimal_mark(
-            "Z1 misurata: punto 1 di 3 del file «carico.s1p», a 1.0000 MHz"))
+        self.assertEqual(self.text("matchingPoint"),
+                         self.point_lines(1, "1.0000", ", scelto sui grafici."))
         self.assertEqual(self.text("matchingNote"), "Il carico è già il coniugato della "
                          "sorgente: non serve una rete di adattamento.")
         self.assertFalse(self.element("matchingPage").is_displayed())
@@ -760,9 +774,8 @@ class ChartTest(unittest.TestCase):
         self.assertEqual(self.text("smithReadout"), "Punta un'impedenza o un percorso, o usa le "
                          "frecce sulla carta, per leggerne i valori.")
         self.show_tab("matching")
-        self.assertEqual(self.text("matchingPoint"), with_decimal_mark(
-            "Z1 misurata: punto 2 di 3 del file «carico.s1p», a 2.0000 MHz\n"
-            + self.CHOOSE_ANOTHER))
+        self.assertEqual(self.text("matchingPoint"),
+                         self.point_lines(2, "2.0000", ": il più vicino a f = 3.0000 MHz del calcolo."))
         self.element("removeMeasured").click()
         self.assertFalse(self.element("matchingPoint").is_displayed())
         self.assertEqual(self.text("matchingHeader"), with_mark(
@@ -777,10 +790,13 @@ class ChartTest(unittest.TestCase):
         self.match_on_z1()
         self.element("matchingSolutions").send_keys(Keys.HOME)
         svg = self.save_image("svg").decode()
-        for line in ("Z1 misurata: punto 2 di 3 del file «carico.s1p», a 2.0000 MHz",
-                     self.CHOOSE_ANOTHER, "Carico a 2.0000 MHz: Z1 = 1.0000 kΩ + j0 Ω",
+        # Each paragraph is written line by line, wrapped within the picture's width: read
+        # back, its lines joined, the whole text is there.
+        written = " ".join(re.findall(r">([^<>]*)</text>", svg))
+        point = self.point_lines(2, "2.0000", ": il più vicino a f = 3.0000 MHz del calcolo.")
+        for line in (*point.split("\n"), "Carico a 2.0000 MHz: Z1 = 1.0000 kΩ + j0 Ω",
                      "Sorgente: Z0 = 100.00 Ω + j0 Ω", "Passa la continua (passa-basso)"):
-            self.assertIn(f">{with_decimal_mark(line)}</text>", svg)
+            self.assertIn(with_decimal_mark(line), written)
 
     def test_a_file_opened_before_any_calcola_is_swept_at_the_first(self):
         load = self.write_file("carico.s1p", self.LOAD)
@@ -797,9 +813,8 @@ class ChartTest(unittest.TestCase):
         self.assertEqual(self.row_count(), "4")
         # At f = 1 MHz: Zp of the measured 100 ohm and of Z2 = 20 ohm + j2 pi 2 ohm.
         self.show_tab("matching")
-        self.assertEqual(self.text("matchingPoint"), with_decimal_mark(
-            "Z1 misurata: punto 1 di 3 del file «carico.s1p», a 1.0000 MHz\n"
-            + self.CHOOSE_ANOTHER))
+        self.assertEqual(self.text("matchingPoint"),
+                         self.point_lines(1, "1.0000", ": il più vicino a f = 1.0000 MHz del calcolo."))
         self.assertEqual(self.text("matchingHeader"), with_decimal_mark(
             "Carico a 1.0000 MHz: Zp = 17.571 Ω + j8.6320 Ω\nSorgente: Z0 = 50.000 Ω + j0 Ω\n"
             "L'impedenza misurata è quella del punto scelto e resta uguale a ogni frequenza: "
@@ -808,8 +823,8 @@ class ChartTest(unittest.TestCase):
         self.show_tab("frequency")
         self.element("modulusChart").send_keys(Keys.HOME)
         self.show_tab("matching")
-        self.assertEqual(self.text("matchingPoint"), with_decimal_mark(
-            "Z1 misurata: punto 1 di 3 del file «carico.s1p», a 1.0000 MHz"))
+        self.assertEqual(self.text("matchingPoint"),
+                         self.point_lines(1, "1.0000", ", scelto sui grafici."))
 
     def test_a_file_that_cannot_be_read_leaves_the_open_one(self):
         load = self.write_file("carico.s1p", self.LOAD)
@@ -834,8 +849,8 @@ class ChartTest(unittest.TestCase):
                 self.run_js(prepare)
                 self.open_measured(path, "1")
                 self.assertEqual(self.message(), expected)
-                self.assertEqual(self.text("matchingPoint"), with_decimal_mark(
-                    "Z1 misurata: punto 3 di 3 del file «carico.s1p», a 4.0000 MHz"))
+                self.assertEqual(self.text("matchingPoint"),
+                                 self.point_lines(3, "4.0000", ", scelto sui grafici."))
                 self.assertEqual(self.text("matchingHeader"), header)
                 self.show_tab("frequency")
                 self.assertEqual(self.text("frequencyReadout"), readout)

@@ -29,6 +29,7 @@
 #include "calc/measured_response.h"
 #include "chart/captions.h"
 #include "chart/frequency_view.h"
+#include "chart/measured_match_point.h"
 #include "chart/smith_view.h"
 #include "ui/chart/chart_style.h"
 #include "ui/chart/frequency_charts.h"
@@ -132,6 +133,9 @@ ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
             chosen ? std::make_optional(std::make_pair(chosen->elements, chosen->load))
                    : std::nullopt);
     });
+    // "Adattamento" designs at the point of the measured file chosen, and for the form again
+    // once the file is removed.
+    connect(this, &ChartWindow::MeasuredLoadChanged, this, &ChartWindow::ShowMatching);
     Redraw();
 }
 
@@ -268,7 +272,6 @@ QWidget* ChartWindow::BuildTableTab() {
 
 void ChartWindow::Follow(const FormState& calculated) {
     calculated_ = calculated;
-    matching_->Follow(calculated);
     if (calculated.entryMode == EntryMode::ComponentValues && !rangeChosen_) {
         const BoxReading f = ReadBox(calculated, BoxOf("f"));
         range_ = f.problem ? std::nullopt : DefaultRange(f.value);
@@ -277,6 +280,13 @@ void ChartWindow::Follow(const FormState& calculated) {
         }
     }
     Redraw();
+    ShowMatching();
+}
+
+void ChartWindow::ShowMatching() {
+    if (calculated_) {
+        matching_->Follow(*calculated_, measured_ ? response_ : nullptr, chosenPoint_);
+    }
 }
 
 // The range's boxes show the range swept; with a measured impedance, whose points are its
@@ -409,7 +419,13 @@ void ChartWindow::Redraw() {
                               static_cast<QWidget*>(charts_->PhaseView())}) {
             plot->setAccessibleDescription(FromUtf8(view.description));
         }
-        charts_->Show(std::move(view));
+        // Before a point of a measured file is chosen, the keys start, the Smith chart's marks
+        // stand and "Adattamento" designs at the point nearest to the form's f.
+        std::optional<std::size_t> start;
+        if (measured_ && !measured_->points.empty()) {
+            start = MatchPointOf(*measured_, *calculated_, std::nullopt).index;
+        }
+        charts_->Show(std::move(view), start);
         frequencyReadout_->setText(kReadoutHint);
         tableModel_->Show(response_, mark);
         frequencyPages_->setCurrentIndex(0);
@@ -421,8 +437,7 @@ void ChartWindow::Redraw() {
 }
 
 void ChartWindow::DrawSmith() {
-    const std::optional<std::size_t> start =
-        charts_->View() && response_ ? charts_->View()->calculatedPoint : std::nullopt;
+    const std::optional<std::size_t> start = response_ ? charts_->StartPoint() : std::nullopt;
     smith_->Show(calculated_, response_, start, reference_, referenceText_);
     const SmithView& view = smith_->View();
     smith_->setAccessibleDescription(calculated_ ? FromUtf8(view.description)

@@ -83,6 +83,7 @@ class ChartWindow : public QWidget {
     void ApplyReference();
     void Redraw();
     void DrawSmith();
+    void ShowMatching();
     void ShowNote(const QString& note);
     void ShowFrequencyReadout(std::size_t index);
     void ShowSmithReadout(const QString& readout);

@@ -258,8 +258,9 @@ FrequencyCharts::FrequencyCharts(QWidget* parent)
     layout->addWidget(phaseView_, 2);
 }
 
-void FrequencyCharts::Show(FrequencyView view) {
+void FrequencyCharts::Show(FrequencyView view, std::optional<std::size_t> startPoint) {
     view_ = std::move(view);
+    startPoint_ = startPoint;
     cursor_.reset();
     MeasureRoom();
     modulusView_->update();
@@ -298,15 +299,22 @@ void FrequencyCharts::MoveCursor(long long steps) {
     }
     const auto last = static_cast<long long>(view_->pointX.size()) - 1;
     if (!cursor_) {
-        // The first step starts from the calculated f, where there is one.
-        const long long start = view_->calculatedPoint
-                                    ? static_cast<long long>(*view_->calculatedPoint)
-                                    : (steps > 0 ? 0 : last);
-        SetCursor(static_cast<std::size_t>(start));
+        // The first step starts from the calculated f, or the point given for it.
+        const std::optional<std::size_t> start = StartPoint();
+        SetCursor(start && *start < view_->pointX.size()
+                      ? *start
+                      : static_cast<std::size_t>(steps > 0 ? 0 : last));
         return;
     }
     SetCursor(
         static_cast<std::size_t>(std::clamp(static_cast<long long>(*cursor_) + steps, 0LL, last)));
+}
+
+std::optional<std::size_t> FrequencyCharts::StartPoint() const {
+    if (!view_) {
+        return std::nullopt;
+    }
+    return view_->calculatedPoint ? view_->calculatedPoint : startPoint_;
 }
 
 void FrequencyCharts::MoveCursorToEnd(bool last) {

@@ -47,7 +47,9 @@ class FrequencyCharts : public QWidget {
   public:
     explicit FrequencyCharts(QWidget* parent = nullptr);
 
-    void Show(FrequencyView view);
+    // `startPoint`: where the keys' first step starts when the view marks no calculated f
+    // (a measured file's point nearest to it).
+    void Show(FrequencyView view, std::optional<std::size_t> startPoint = std::nullopt);
 
     PlotView* ModulusView() const { return modulusView_; }
     PlotView* PhaseView() const { return phaseView_; }
@@ -55,6 +57,8 @@ class FrequencyCharts : public QWidget {
 
     // The point chosen by the pointer or the keys, drawn on both plots.
     std::optional<std::size_t> Cursor() const { return cursor_; }
+    // Where the keys' first step starts: the calculated f's point, or the start point given.
+    std::optional<std::size_t> StartPoint() const;
     void SetCursor(std::size_t index);
     // From the keyboard: `steps` points on (from the calculated f the first time), or to
     // the first or the last point.
@@ -72,6 +76,7 @@ class FrequencyCharts : public QWidget {
 
     std::optional<FrequencyView> view_;
     std::optional<std::size_t> cursor_;
+    std::optional<std::size_t> startPoint_;
     double leftRoom_ = 60;
     double rightRoom_ = 120;
     PlotView* modulusView_;

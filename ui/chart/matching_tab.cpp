@@ -62,6 +62,16 @@ MatchingTab::MatchingTab(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(BuildControls());
 
+    // Which point of which measured file the design is made at: above the design, and above a
+    // message that stops it too.
+    measured_ = new QLabel(this);
+    measured_->setObjectName("matchingMeasuredPoint");
+    measured_->setTextFormat(Qt::PlainText);  // a file's name is no markup
+    measured_->setWordWrap(true);
+    measured_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    measured_->setVisible(false);
+    layout->addWidget(measured_);
+
     pages_ = new QStackedWidget(this);
     note_ = new QLabel(pages_);
     note_->setObjectName("matchingNote");
@@ -178,15 +188,46 @@ NetworkKinds MatchingTab::KindsFromBoxes() const {
     return {l_->isChecked(), pi_->isChecked(), t_->isChecked()};
 }
 
-void MatchingTab::Follow(const FormState& calculated) {
+void MatchingTab::Follow(const FormState& calculated,
+                         std::shared_ptr<const FrequencyResponse> measuredResponse,
+                         std::optional<std::size_t> chosenPoint) {
     calculated_ = calculated;
+    // Another point of the same file keeps the solution chosen, where the new design has one
+    // of its name, so that its path on the Smith chart follows the point.
+    QString kept;
+    if (measuredResponse && measuredResponse == measuredResponse_ && list_->currentItem()) {
+        kept = list_->currentItem()->text();
+    }
+    if (measuredResponse && measuredResponse->measured &&
+        !measuredResponse->measured->points.empty()) {
+        measuredResponse_ = std::move(measuredResponse);
+        measuredPoint_ = MatchPointOf(*measuredResponse_->measured, calculated, chosenPoint);
+        measured_->setText(Lines(MeasuredPointLines(*measuredResponse_->measured, measuredPoint_,
+                                                    calculated.decimalMark)));
+        measured_->setVisible(true);
+    } else {
+        measuredResponse_.reset();
+        measured_->clear();
+        measured_->setVisible(false);
+    }
     Redesign();
+    if (!kept.isEmpty()) {
+        const QList<QListWidgetItem*> same = list_->findItems(kept, Qt::MatchExactly);
+        if (!same.isEmpty()) {
+            list_->setCurrentItem(same.front());
+        }
+    }
+}
+
+MatchDesign MatchingTab::DesignFor(const MatchRequest& request) const {
+    return measuredResponse_ ? DesignMatchAtPoint(*measuredResponse_, measuredPoint_.index, request)
+                             : DesignMatchFor(*calculated_, request);
 }
 
 void MatchingTab::Apply() {
     const MatchRequest request = RequestFromBoxes();
     if (calculated_) {
-        MatchDesign design = DesignMatchFor(*calculated_, request);
+        MatchDesign design = DesignFor(request);
         // A box the rules refuse, or a load that cannot be matched, is said as the
         // calculator says it, and what was shown stays.
         if (design.outcome == MatchOutcome::Stopped && design.message) {
@@ -201,7 +242,7 @@ void MatchingTab::Apply() {
 }
 
 void MatchingTab::Redesign() {
-    design_ = DesignMatchFor(*calculated_, request_);
+    design_ = DesignFor(request_);
     ShowView();
 }
 
