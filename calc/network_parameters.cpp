@@ -32,11 +32,18 @@ Complex Divide(Complex a, Complex b) {
     return {(a.re * ratio + a.im) / divisor, (a.im * ratio - a.re) / divisor};
 }
 
+namespace {
+
+// Degrees to radians, with the program's own pi.
+constexpr double kRadiansPerDegree = PI_VALUE / 180;
+
+}  // namespace
+
 Complex FromMagnitudeAngle(double magnitude, double degrees) {
     // degrees = quarterTurns x 90 + rest, with |rest| <= 45; remquo's remainder is exact.
     int quotient = 0;
     const double rest = std::remquo(degrees, 90.0, &quotient);
-    const double radians = rest * (PI_VALUE / 180);
+    const double radians = rest * kRadiansPerDegree;
     const double c = std::cos(radians);
     const double s = std::sin(radians);
     // The low bits of the quotient are exact: they say the quarter turn.

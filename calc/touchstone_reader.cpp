@@ -551,7 +551,7 @@ class TouchstoneReader::Parser final : private TouchstoneWords::Sink {
             Fail(Line(), "in un file 2.0 i dati vengono dopo [Network Data].");
             return;
         }
-        SeeContent(Version::One);
+        // The option line that data need has told the version already.
         if (!haveOptions_) {
             Fail(Line(), kNoOptionLine);
             return;
@@ -613,7 +613,8 @@ class TouchstoneReader::Parser final : private TouchstoneWords::Sink {
             value = FromDecibelAngle(a, b);
         }
         const bool two = version_ == Version::Two;
-        const double reference = two && keywordReference_ ? *keywordReference_ : optionReference_;
+        // Only a version 2 file has a [Reference] value: version 1 refuses the keyword.
+        const double reference = keywordReference_.value_or(optionReference_);
         Complex z;
         switch (parameter_) {
             case Parameter::S:

@@ -46,6 +46,9 @@ TEST_P(DivideTest, GivesTheQuotient) {
 const QuotientCase kQuotients[] = {
     {"ByARealDivisor", {3, -6}, {3, 0}, {1, -2}},
     {"ByAnImaginaryDivisor", {3, -6}, {0, 3}, {-2, -1}},
+    // A negative conductance or susceptance alone (Y = -0.02, Y = -j0.02) divides like any other.
+    {"ByANegativeRealDivisor", {3, -6}, {-3, 0}, {-1, 2}},
+    {"ByANegativeImaginaryDivisor", {3, -6}, {0, -3}, {2, 1}},
     // (1 + j) / (1 - j) = j
     {"AQuarterTurn", {1, 1}, {1, -1}, {0, 1}},
     // The squares of these parts overflow; the quotient does not.

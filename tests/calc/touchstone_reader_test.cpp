@@ -279,10 +279,12 @@ TEST(TouchstoneReader, MagnitudesBeyondDoublesGiveNoFiniteImpedance) {
     }
 }
 
-// Angles on a quarter turn give exact parts: a short circuit is no resistance at all.
+// Angles on a quarter turn give exact parts: a short circuit is no resistance at all. An angle
+// beyond a whole turn is that angle less the turns.
 TEST(TouchstoneReader, AQuarterTurnIsExact) {
-    const Reading reading = Read("# MHZ S MA R 50\n1 1 180\n2 1 90\n3 1 -90\n4 1 -270\n", 0);
-    ASSERT_EQ(reading.points.size(), 4U);
+    const Reading reading =
+        Read("# MHZ S MA R 50\n1 1 180\n2 1 90\n3 1 -90\n4 1 -270\n5 1 450\n6 1 -450\n", 0);
+    ASSERT_EQ(reading.points.size(), 6U);
     EXPECT_EQ(reading.points[0].resistance, 0.0);
     EXPECT_EQ(reading.points[0].reactance, 0.0);
     // S = j: Z = 50 (1 + j) / (1 - j) = 50 j
@@ -290,6 +292,11 @@ TEST(TouchstoneReader, AQuarterTurnIsExact) {
     EXPECT_EQ(reading.points[1].reactance, 50.0);
     EXPECT_EQ(reading.points[2].reactance, -50.0);
     EXPECT_EQ(reading.points[3].reactance, 50.0);
+    // 450 = 360 + 90: S = j; -450: S = -j
+    EXPECT_EQ(reading.points[4].resistance, 0.0);
+    EXPECT_EQ(reading.points[4].reactance, 50.0);
+    EXPECT_EQ(reading.points[5].resistance, 0.0);
+    EXPECT_EQ(reading.points[5].reactance, -50.0);
 }
 
 // A line of any length is read in constant memory: a comment of 4 MiB, a point after 1 MiB

@@ -63,6 +63,13 @@ const ReflectionCase kReflections[] = {
      Connection::Parallel,
      50,
      std::nullopt},
+    // Parts near the largest double: the quotient's divisor leaves the doubles, and its real
+    // part with it, while its imaginary part stays 0.
+    {"PartsNearTheLargestDouble",
+     {1e308, 1e308, 0, 45, 0, 0, 0, 0},
+     Connection::Parallel,
+     50,
+     std::nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reflections, ReflectionTest, testing::ValuesIn(kReflections),
