@@ -548,6 +548,47 @@ const Invocation kSweeps[] = {
 INSTANTIATE_TEST_SUITE_P(Sweeps, CalcCommandTest, testing::ValuesIn(kSweeps),
                          testing_support::CaseName<Invocation>);
 
+// A sweep's rows are written as they come: in each form, what the program holds at once for
+// 200,000 points (some 26 MB of table) is what it holds for ten.
+struct SweepForm {
+    const char* name;
+    std::vector<std::string> options;
+};
+
+MORVANE_PRINTS_AS_NAME(SweepForm)
+
+class SweepMemoryTest : public testing::TestWithParam<SweepForm> {};
+
+TEST_P(SweepMemoryTest, IsBoundedWhateverThePoints) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer's own memory (its shadow, its quarantine of freed blocks) "
+                    "is not the program's";
+#endif
+    const auto peak = [](const std::string& points) {
+        std::vector<std::string> arguments = GetParam().options;
+        const std::vector<std::string> quantities = {"f=1:2:" + points, "R1=50", "L1=1", "R2=0",
+                                                     "C2=100"};
+        arguments.insert(arguments.end(), quantities.begin(), quantities.end());
+        return testing_support::RunProgramForPeakMemory(MORVANE_PEAK_MEMORY_PATH, MORVANE_CALC_PATH,
+                                                        arguments, {}, "");
+    };
+    const auto small = peak("10");
+    const auto large = peak("200000");
+    ASSERT_EQ(small.status, 0) << small.err;
+    ASSERT_EQ(large.status, 0) << large.err;
+    ASSERT_GT(small.peakKilobytes, 0);
+    EXPECT_LT(large.peakKilobytes, small.peakKilobytes + 4096);
+}
+
+const SweepForm kSweepForms[] = {
+    {"Table", {}},
+    {"Csv", {"--csv"}},
+    {"Touchstone", {"--touchstone", "serie"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, SweepMemoryTest, testing::ValuesIn(kSweepForms),
+                         testing_support::CaseName<SweepForm>);
+
 const Invocation kBatches[] = {
     {"CrlfAndByteOrderMark",
      {"--csv"},
