@@ -88,6 +88,8 @@ struct PointCase {
 };
 MORVANE_PRINTS_AS_NAME(PointCase)
 
+MORVANE_PRINTS_AS_NAME(PointCase)
+
 class MeasuredPointMatch : public testing::TestWithParam<PointCase> {};
 
 TEST_P(MeasuredPointMatch, MatchesTheFileAndTheOtherImpedanceAtThePointsFrequency) {
@@ -169,6 +171,8 @@ struct StopCase {
     MatchRequest request;
     const char* message;
 };
+MORVANE_PRINTS_AS_NAME(StopCase)
+
 MORVANE_PRINTS_AS_NAME(StopCase)
 
 class MeasuredPointStops : public testing::TestWithParam<StopCase> {};

@@ -279,11 +279,23 @@ const SplitBatch kSplitBatches[] = {
 INSTANTIATE_TEST_SUITE_P(Splits, BatchReadsTest, testing::ValuesIn(kSplitBatches),
                          testing_support::CaseName<SplitBatch>);
 
-// A long batch is written as it goes, in pieces of about 64 KiB, each row once.
-TEST(BatchWrites, ALongBatchInPiecesOfBoundedSize) {
+// A long batch is written as it goes, in pieces of about 64 KiB, each row once: rows
+// calculated and rows refused alike.
+struct LongBatch {
+    const char* name;
+    std::string row;                   // given 2000 times after the header
+    std::string (*written)(int line);  // what is written for the row on that line
+};
+
+MORVANE_PRINTS_AS_NAME(LongBatch)
+
+class BatchWritesTest : public testing::TestWithParam<LongBatch> {};
+
+TEST_P(BatchWritesTest, ALongBatchInPiecesOfBoundedSize) {
+    const LongBatch& batch = GetParam();
     std::string input = kHeader;
     for (int i = 0; i < 2000; ++i) {
-        input += kDirect;
+        input += batch.row;
     }
     std::size_t next = 0;
     const ReadInput read = [&](char* buffer, std::size_t capacity) {
@@ -302,16 +314,30 @@ TEST(BatchWrites, ALongBatchInPiecesOfBoundedSize) {
     };
     const BatchSummary summary = RunBatch(read, write);
     std::string expected = H;
-    for (int i = 0; i < 2000; ++i) {
-        expected += kDirectRow;
+    std::size_t longestRow = 0;
+    for (int line = 2; line < 2002; ++line) {
+        const std::string row = batch.written(line);
+        expected += row;
+        longestRow = std::max(longestRow, row.size());
     }
     EXPECT_EQ(out, expected);
     EXPECT_EQ(summary.rows, 2000u);
     EXPECT_GE(writes, 2);
-    EXPECT_LE(largestWrite, std::size_t{65536} + kDirectRow.size());
+    EXPECT_LE(largestWrite, std::size_t{65536} + longestRow);
     // Each piece but the last holds 64 KiB at least: not a write a row.
     EXPECT_LE(writes, static_cast<int>(out.size() / 65536) + 1);
 }
+
+const LongBatch kLongBatches[] = {
+    {"Calculated", kDirect, [](int /*line*/) { return kDirectRow; }},
+    {"Refused", "100,50\n",
+     [](int line) {
+         return kRefused + std::to_string(line) + " non valida: 2 campi invece di 4.\r\n";
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(LongBatches, BatchWritesTest, testing::ValuesIn(kLongBatches),
+                         testing_support::CaseName<LongBatch>);
 
 // Input that would never end, after a header that stops the batch: nothing more is read.
 TEST(BatchStops, AStoppedBatchReadsNoFurther) {

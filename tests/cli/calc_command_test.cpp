@@ -201,6 +201,15 @@ const Invocation kCalculations[] = {
          "174.16E+00,-90.0,\r\n",
      "",
      0},
+    // After a letter beyond the exponent marks a + stays, and is shown as typed.
+    {"PlusAfterAnotherLetterIsKept",
+     {"--csv", "R1=1f+5", "X1=1", "R2=0", "X2=1"},
+     "",
+     {},
+     H + ",1f+5,,,0,,,1,1,,,,,,,,,\"Errore di inserimento dati per la parte resistiva di Z1." +
+         kTail + "\"\r\n",
+     "",
+     1},
     {"PlusAnywhereElseIsRefused",
      {"R1=0", "X1=+5", "R2=0", "X2=5e+"},
      "",
@@ -285,6 +294,21 @@ const Invocation kMisuses[] = {
      {},
      "",
      Misuse("opzione sconosciuta: --colore=rosso"),
+     2},
+    // An option left without its value, or given twice: CLI11 names what it found wrong.
+    {"OptionWithoutItsValue",
+     {"f=1", "--touchstone"},
+     "",
+     {},
+     "",
+     Misuse("riga di comando non valida (ArgumentMismatch)."),
+     2},
+    {"OptionGivenTwice",
+     {"--touchstone", "serie", "--touchstone", "serie", "f=1"},
+     "",
+     {},
+     "",
+     Misuse("riga di comando non valida (ArgumentMismatch)."),
      2},
     // A lone dash is an argument like any other: the options after it are still looked at.
     {"FlagGivenAValueAfterALoneDash",
@@ -523,6 +547,47 @@ const Invocation kSweeps[] = {
 
 INSTANTIATE_TEST_SUITE_P(Sweeps, CalcCommandTest, testing::ValuesIn(kSweeps),
                          testing_support::CaseName<Invocation>);
+
+// A sweep's rows are written as they come: in each form, what the program holds at once for
+// 200,000 points (some 26 MB of table) is what it holds for ten.
+struct SweepForm {
+    const char* name;
+    std::vector<std::string> options;
+};
+
+MORVANE_PRINTS_AS_NAME(SweepForm)
+
+class SweepMemoryTest : public testing::TestWithParam<SweepForm> {};
+
+TEST_P(SweepMemoryTest, IsBoundedWhateverThePoints) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer's own memory (its shadow, its quarantine of freed blocks) "
+                    "is not the program's";
+#endif
+    const auto peak = [](const std::string& points) {
+        std::vector<std::string> arguments = GetParam().options;
+        const std::vector<std::string> quantities = {"f=1:2:" + points, "R1=50", "L1=1", "R2=0",
+                                                     "C2=100"};
+        arguments.insert(arguments.end(), quantities.begin(), quantities.end());
+        return testing_support::RunProgramForPeakMemory(MORVANE_PEAK_MEMORY_PATH, MORVANE_CALC_PATH,
+                                                        arguments, {}, "");
+    };
+    const auto small = peak("10");
+    const auto large = peak("200000");
+    ASSERT_EQ(small.status, 0) << small.err;
+    ASSERT_EQ(large.status, 0) << large.err;
+    ASSERT_GT(small.peakKilobytes, 0);
+    EXPECT_LT(large.peakKilobytes, small.peakKilobytes + 4096);
+}
+
+const SweepForm kSweepForms[] = {
+    {"Table", {}},
+    {"Csv", {"--csv"}},
+    {"Touchstone", {"--touchstone", "serie"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, SweepMemoryTest, testing::ValuesIn(kSweepForms),
+                         testing_support::CaseName<SweepForm>);
 
 const Invocation kBatches[] = {
     {"CrlfAndByteOrderMark",
