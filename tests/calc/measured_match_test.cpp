@@ -88,8 +88,6 @@ struct PointCase {
 };
 MORVANE_PRINTS_AS_NAME(PointCase)
 
-MORVANE_PRINTS_AS_NAME(PointCase)
-
 class MeasuredPointMatch : public testing::TestWithParam<PointCase> {};
 
 TEST_P(MeasuredPointMatch, MatchesTheFileAndTheOtherImpedanceAtThePointsFrequency) {
@@ -171,8 +169,6 @@ struct StopCase {
     MatchRequest request;
     const char* message;
 };
-MORVANE_PRINTS_AS_NAME(StopCase)
-
 MORVANE_PRINTS_AS_NAME(StopCase)
 
 class MeasuredPointStops : public testing::TestWithParam<StopCase> {};

@@ -39,8 +39,6 @@ struct ResonanceCase {
 };
 MORVANE_PRINTS_AS_NAME(ResonanceCase)
 
-MORVANE_PRINTS_AS_NAME(ResonanceCase)
-
 class MeasuredResonances : public testing::TestWithParam<ResonanceCase> {};
 
 TEST_P(MeasuredResonances, LieWhereTheStraightLineBetweenNeighboursCrossesZero) {
