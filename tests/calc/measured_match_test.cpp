@@ -87,6 +87,8 @@ struct PointCase {
     bool loadHeldConstant;
 };
 
+MORVANE_PRINTS_AS_NAME(PointCase)
+
 class MeasuredPointMatch : public testing::TestWithParam<PointCase> {};
 
 TEST_P(MeasuredPointMatch, MatchesTheFileAndTheOtherImpedanceAtThePointsFrequency) {
@@ -168,6 +170,8 @@ struct StopCase {
     MatchRequest request;
     const char* message;
 };
+
+MORVANE_PRINTS_AS_NAME(StopCase)
 
 class MeasuredPointStops : public testing::TestWithParam<StopCase> {};
 

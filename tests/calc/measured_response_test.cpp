@@ -38,6 +38,8 @@ struct ResonanceCase {
     std::vector<Connection> resistive;
 };
 
+MORVANE_PRINTS_AS_NAME(ResonanceCase)
+
 class MeasuredResonances : public testing::TestWithParam<ResonanceCase> {};
 
 TEST_P(MeasuredResonances, LieWhereTheStraightLineBetweenNeighboursCrossesZero) {
