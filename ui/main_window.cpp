@@ -52,7 +52,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setWindowIcon(WindowIcon());
     setGeometry(TwipsToPixels(kClientArea));
     setFixedSize(TwipsToPixels(kClientArea).size());
-    setAutoFillBackground(true);
+    // A window is always filled with its palette's Window colour: the form's grey.
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, FillColour(Fill::Form));
     palette.setColor(QPalette::WindowText, Qt::black);

@@ -3,6 +3,7 @@
 
 // What the user does with a result besides reading it: the engineering reading in its
 // tooltip, and copying it, alone or with all the others, read back from the clipboard.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 #include "expected_mark.h"
 #include "open_window.h"
@@ -229,6 +231,23 @@ class ResultsTest : public QObject {
         result->setSelection(0, 3);  // what a drag over "354" selects
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("354"));
+    }
+
+    // A screen reader asks for the selected part by its number: a label has one at most.
+    void aScreenReaderFindsTheOneSelectedPart() {
+        CalculateTwoCoils();
+        QLabel* result = Result("Label31");
+        result->setSelection(4, 2);  // what a drag over "30" of "354.30E-01" selects
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(result)->textInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->selectionCount(), 1);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(std::make_pair(start, end), std::make_pair(4, 6));
+        text->selection(1, &start, &end);
+        QCOMPARE(std::make_pair(start, end), std::make_pair(0, 0));
     }
 
   private:
