@@ -907,6 +907,20 @@ class ChartWindowTest : public QObject {
         QCOMPARE(smith->Cursor(), std::size_t{504});
     }
 
+    // However small the chart window is made, the Smith chart keeps room enough to be read.
+    void theSmithChartKeepsItsRoomInASmallWindow() {
+        TypeRoad();
+        Click("Command1");
+        OpenChartByKey();
+        ChartWindow* chart = Window()->Chart();
+        chart->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(1);
+        chart->resize(10, 10);
+        auto* smith = chart->findChild<SmithChart*>();
+        QTRY_VERIFY(smith->isVisible());
+        QVERIFY2(smith->width() >= 320 && smith->height() >= 320,
+                 qPrintable(QString("%1 x %2").arg(smith->width()).arg(smith->height())));
+    }
+
     // The pointer on the Smith chart reads out the impedance or the point of a path it rests
     // on.
     void thePointerOnTheSmithChartReadsOutWhatItRestsOn() {

@@ -140,7 +140,10 @@ class PictureTest : public QObject {
         chart->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(tab);
         QApplication::processEvents();
         if (steps > 0) {
+            // Tab away and back, as a keyboard user comes to the view: it shows its focus frame.
             chart->findChild<QWidget*>(tab == 0 ? "modulusChart" : "smithChart")->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
             for (int step = 0; step < steps; ++step) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
             }
@@ -150,7 +153,7 @@ class PictureTest : public QObject {
     }
 
     // "Adattamento" with the first L network chosen from the keyboard, and the Smith chart
-    // with that network's path and the SWR circles.
+    // with that network's path, the SWR circles and the admittance grid.
     void matchingNetwork_data() {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("picture");
@@ -175,9 +178,10 @@ class PictureTest : public QObject {
         if (tab == 1) {
             tabs->setCurrentIndex(1);
             QApplication::processEvents();
-            QWidget* circles = chart->findChild<QWidget*>("swrCircles");
-            circles->setFocus();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            for (const char* box : {"swrCircles", "admittanceGrid"}) {
+                chart->findChild<QWidget*>(box)->setFocus();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            }
         }
         QApplication::processEvents();
         Compare(chart->grab().toImage(), picture);
