@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "open_window.h"
+#include "ui/chart/chart_style.h"
 #include "ui/chart/chart_window.h"
+#include "ui/chart/schematic_view.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/shared/icon.h"
@@ -185,6 +187,21 @@ class PictureTest : public QObject {
         }
         QApplication::processEvents();
         Compare(chart->grab().toImage(), picture);
+    }
+
+    // A pi network's schematic, two shunt coils beside a series capacitor: each element, its
+    // leads and its junctions, and its value.
+    void piNetworkSchematic() {
+        using Kind = SchematicPart::Kind;
+        SchematicView schematic;
+        schematic.setFont(ChartFont());  // the chart window's, which its views take
+        schematic.resize(574, 150);
+        schematic.Show({{Kind::Source, "Z0", {0.08, 0.45}, {0.13, 0.45}, false},
+                        {Kind::ShuntCoil, "1.0000 \u00B5H", {0.29, 0.45}, {0.34, 0.45}, true},
+                        {Kind::SeriesCapacitor, "100.00 pF", {0.50, 0.75}, {0.50, 0.90}, false},
+                        {Kind::ShuntCoil, "2.2000 \u00B5H", {0.71, 0.45}, {0.76, 0.45}, true},
+                        {Kind::Load, "Zp", {0.92, 0.45}, {0.87, 0.45}, false}});
+        Compare(schematic.grab().toImage(), "schematic-pi");
     }
 
   private:
