@@ -227,6 +227,11 @@ class MeasuredLoadTest : public QObject {
             QVERIFY(std::abs(at.x - reflections[i].real() * view.radius) < 1E-12);
             QVERIFY(std::abs(at.y - reflections[i].imag() * view.radius) < 1E-12);
         }
+        // Before a point is chosen, Z1's mark stands at the file's first: 30 - j40 Ω, at
+        // Γ = -0.5j.
+        QCOMPARE(QString::fromStdString(view.marks.front().name), QString("Z1"));
+        QVERIFY(std::abs(view.marks.front().at.x) < 1E-12);
+        QVERIFY(std::abs(view.marks.front().at.y + 0.5 * view.radius) < 1E-12);
 
         auto* tabs = Chart()->findChild<QTabWidget*>("chartTabs");
         tabs->setCurrentIndex(1);
