@@ -329,7 +329,7 @@ class ChartWindowTest : public QObject {
         OpenChartByKey();
         ChartWindow* chart = Window()->Chart();
         chart->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(1);
-        const auto* smith = chart->findChild<SmithChart*>();
+        auto* smith = chart->findChild<SmithChart*>();
         QVERIFY(smith->View().admittanceArcs.empty());
         QVERIFY(smith->View().swrCircles.empty());
         chart->activateWindow();
@@ -338,8 +338,11 @@ class ChartWindowTest : public QObject {
             auto* box = chart->findChild<QAbstractButton*>(name);
             QVERIFY(!box->isChecked());
             box->setFocus();
+            // The chart on the screen is drawn again with its new lines.
+            PaintCounter painted(smith);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
             QVERIFY(box->isChecked());
+            QTRY_VERIFY2(painted.count > 0, name);
         }
         QCOMPARE(smith->View().admittanceArcs.size(), smith->View().arcs.size() - 1);
         QStringList labels;
