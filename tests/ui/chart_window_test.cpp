@@ -533,6 +533,20 @@ class ChartWindowTest : public QObject {
         OpenChartByKey();
         QCOMPARE(ChartLabel("frequencyNote")->text(), kDirectModeSentence);
         QVERIFY(ChartLabel("frequencyNote")->isVisible());
+        // The Smith chart marks the impedances, with no path for the keys to walk.
+        Window()->Chart()->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(1);
+        auto* smith = Window()->Chart()->findChild<SmithChart*>();
+        QTRY_VERIFY(smith->isVisible());
+        smith->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(smith));
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_PageUp, Qt::Key_PageDown,
+                            Qt::Key_Home, Qt::Key_End}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+        }
+        QVERIFY(!smith->Cursor().has_value());
+        QCOMPARE(ChartLabel("smithReadout")->text(),
+                 QString("Punta un'impedenza o un percorso, o usa le frecce sulla carta, per "
+                         "leggerne i valori."));
     }
 
     void aCalculationStoppedByAMessageKeepsWhatTheChartShowed() {
@@ -794,6 +808,9 @@ class ChartWindowTest : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         QTRY_VERIFY(painted.count > 0);
         QCOMPARE(smith->Cursor(), std::size_t{999});
+        // A page is a twentieth of the sweep: fifty points back.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QCOMPARE(smith->Cursor(), std::size_t{949});
         // Another Calcola draws other paths: no point of them is chosen yet.
         Retype("Text1", "11");
         Click("Command1");
