@@ -103,9 +103,7 @@ void MainWindow::ConnectControls() {
     // Every check box, option button and button goes to the logic's ClickControl, as in the
     // page: Qt has already flipped a box, but the logic flips the state and decides the outcome.
     for (const ControlRow& row : LayoutTable()) {
-        if (row.kind == ControlKind::CheckBox || row.kind == ControlKind::OptionButton ||
-            row.kind == ControlKind::Button) {
-            auto* control = static_cast<QAbstractButton*>(Control(row.name));
+        if (auto* control = qobject_cast<QAbstractButton*>(Control(row.name))) {
             connect(control, &QAbstractButton::clicked, this,
                     [this, name = row.name] { Click(name); });
         }

@@ -166,7 +166,8 @@ class ResultsTest : public QObject {
         QCOMPARE(QGuiApplication::clipboard()->text(), WithMark("188.50E-01"));
     }
 
-    // A letter or Enter on a result opens nothing; the menu key with Ctrl neither.
+    // A letter, Enter or another key on a result opens nothing; the menu key or F10 with Ctrl
+    // neither.
     void otherKeysOpenNoMenu_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
@@ -174,6 +175,8 @@ class ResultsTest : public QObject {
         QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
         QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier);
         QTest::newRow("Ctrl+menu key") << int(Qt::Key_Menu) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+F10") << int(Qt::Key_F10) << int(Qt::ControlModifier);
+        QTest::newRow("Help") << int(Qt::Key_Help) << int(Qt::NoModifier);
     }
 
     void otherKeysOpenNoMenu() {
