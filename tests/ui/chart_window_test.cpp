@@ -811,6 +811,10 @@ class ChartWindowTest : public QObject {
         // A page is a twentieth of the sweep: fifty points back.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
         QCOMPARE(smith->Cursor(), std::size_t{949});
+        // From the first point, Left stays there.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QCOMPARE(smith->Cursor(), std::size_t{0});
         // Another Calcola draws other paths: no point of them is chosen yet.
         Retype("Text1", "11");
         Click("Command1");
@@ -1132,6 +1136,11 @@ class ChartWindowTest : public QObject {
                         smith->mapToGlobal(QPoint(1, smith->height() - 2)));
         QApplication::sendEvent(smith, &away);
         QTRY_VERIFY(!QToolTip::isVisible());
+        // Nor at the chart's centre, far from every impedance.
+        const QPoint centre = smith->rect().center();
+        QHelpEvent atCentre(QEvent::ToolTip, centre, smith->mapToGlobal(centre));
+        QApplication::sendEvent(smith, &atCentre);
+        QVERIFY(!QToolTip::isVisible());
     }
 
     // The labels of the chart as the window draws it at its size: apart from each other and
