@@ -76,9 +76,10 @@ std::optional<QString> FlagGivenAValue(const QStringList& arguments) {
     return std::nullopt;
 }
 
-// An option as the user wrote it, "-xy" or "--xy", from the name the parser gives back.
+// An option as the user wrote it, "-xy" or "--xy", from the name the parser gives back: the
+// first argument that names it, which the parser met before any "--".
 QString AsTyped(const QStringList& arguments, const QString& name) {
-    for (qsizetype i = 1; i < arguments.size() && arguments[i] != "--"; ++i) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString option = arguments[i].section('=', 0, 0);
         if (option == "-" + name || option == "--" + name) {
             return option;

@@ -52,7 +52,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setWindowIcon(WindowIcon());
     setGeometry(TwipsToPixels(kClientArea));
     setFixedSize(TwipsToPixels(kClientArea).size());
-    setAutoFillBackground(true);
+    // A window is always filled with its palette's Window colour: the form's grey.
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, FillColour(Fill::Form));
     palette.setColor(QPalette::WindowText, Qt::black);
@@ -103,9 +103,7 @@ void MainWindow::ConnectControls() {
     // Every check box, option button and button goes to the logic's ClickControl, as in the
     // page: Qt has already flipped a box, but the logic flips the state and decides the outcome.
     for (const ControlRow& row : LayoutTable()) {
-        if (row.kind == ControlKind::CheckBox || row.kind == ControlKind::OptionButton ||
-            row.kind == ControlKind::Button) {
-            auto* control = static_cast<QAbstractButton*>(Control(row.name));
+        if (auto* control = qobject_cast<QAbstractButton*>(Control(row.name))) {
             connect(control, &QAbstractButton::clicked, this,
                     [this, name = row.name] { Click(name); });
         }

@@ -220,12 +220,14 @@ PictureFrame::PictureFrame(Drawing drawing, QWidget* parent) : QFrame(parent), d
 }
 
 void PictureFrame::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    const QRect inside = contentsRect();
-    painter.translate(inside.topLeft());
-    painter.setClipRect(QRect(QPoint(0, 0), inside.size()));
-    Draw(painter, drawing_);
-    painter.end();
+    {
+        // The drawing first, inside the border; the frame's own painting draws the border.
+        QPainter painter(this);
+        const QRect inside = contentsRect();
+        painter.translate(inside.topLeft());
+        painter.setClipRect(QRect(QPoint(0, 0), inside.size()));
+        Draw(painter, drawing_);
+    }
     QFrame::paintEvent(event);
 }
 

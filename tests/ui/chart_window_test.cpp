@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHelpEvent>
+#include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -328,7 +329,7 @@ class ChartWindowTest : public QObject {
         OpenChartByKey();
         ChartWindow* chart = Window()->Chart();
         chart->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(1);
-        const auto* smith = chart->findChild<SmithChart*>();
+        auto* smith = chart->findChild<SmithChart*>();
         QVERIFY(smith->View().admittanceArcs.empty());
         QVERIFY(smith->View().swrCircles.empty());
         chart->activateWindow();
@@ -337,8 +338,11 @@ class ChartWindowTest : public QObject {
             auto* box = chart->findChild<QAbstractButton*>(name);
             QVERIFY(!box->isChecked());
             box->setFocus();
+            // The chart on the screen is drawn again with its new lines.
+            PaintCounter painted(smith);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
             QVERIFY(box->isChecked());
+            QTRY_VERIFY2(painted.count > 0, name);
         }
         QCOMPARE(smith->View().admittanceArcs.size(), smith->View().arcs.size() - 1);
         QStringList labels;
@@ -470,6 +474,13 @@ class ChartWindowTest : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(smith->accessibleDescription().startsWith("Z0 = 75 \u03A9. Z1 = "));
         QTRY_VERIFY(painted.count > 0);
+        // Its impedances reflect against the new Z0: Z1 / 75 ohm is Zp / 50 ohm of the road.
+        auto* chart = static_cast<SmithChart*>(smith);
+        MovePointer(smith, chart->ToWidget(chart->View().marks.at(0).at).toPoint());
+        QTRY_COMPARE(ChartLabel("smithReadout")->text(),
+                     WithMark("Z1 = 10.000 \u03A9 + j6.2832 \u03A9: |\u0393| = 0.7662, "
+                              "\u2220\u0393 = 170.3\u00B0, ROS = 7.55, perdita di ritorno = "
+                              "2.31 dB"));
         TypeInChart("referenceImpedance", "100");
         ClickOn(Window()->Chart()->findChild<QAbstractButton*>("applyReference"));
         QVERIFY(smith->accessibleDescription().startsWith("Z0 = 100 \u03A9. Z1 = "));
@@ -522,6 +533,20 @@ class ChartWindowTest : public QObject {
         OpenChartByKey();
         QCOMPARE(ChartLabel("frequencyNote")->text(), kDirectModeSentence);
         QVERIFY(ChartLabel("frequencyNote")->isVisible());
+        // The Smith chart marks the impedances, with no path for the keys to walk.
+        Window()->Chart()->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(1);
+        auto* smith = Window()->Chart()->findChild<SmithChart*>();
+        QTRY_VERIFY(smith->isVisible());
+        smith->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(smith));
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_PageUp, Qt::Key_PageDown,
+                            Qt::Key_Home, Qt::Key_End}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+        }
+        QVERIFY(!smith->Cursor().has_value());
+        QCOMPARE(ChartLabel("smithReadout")->text(),
+                 QString("Punta un'impedenza o un percorso, o usa le frecce sulla carta, per "
+                         "leggerne i valori."));
     }
 
     void aCalculationStoppedByAMessageKeepsWhatTheChartShowed() {
@@ -736,8 +761,11 @@ class ChartWindowTest : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
         QCOMPARE(Charts()->Cursor(), std::size_t{950});
         QVERIFY(readout->text().startsWith(WithMark("f = 7.9433 MHz: |Zp| = ")));
+        // The point is drawn on both plots: the phases are painted again too.
+        PaintCounter phasePainted(Charts()->PhaseView());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         QVERIFY(readout->text().startsWith(WithMark("f = 7.9068 MHz: |Zp| = ")));
+        QTRY_VERIFY(phasePainted.count > 0);
         QVERIFY(ChartLabel("smithReadout")->text().startsWith(WithMark("f = 7.9068 MHz. Zp = ")));
         QCOMPARE(Window()->Chart()->findChild<SmithChart*>()->Cursor(), std::size_t{949});
     }
@@ -780,6 +808,141 @@ class ChartWindowTest : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         QTRY_VERIFY(painted.count > 0);
         QCOMPARE(smith->Cursor(), std::size_t{999});
+        // A page is a twentieth of the sweep: fifty points back.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QCOMPARE(smith->Cursor(), std::size_t{949});
+        // From the first point, Left stays there.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QCOMPARE(smith->Cursor(), std::size_t{0});
+        // Another Calcola draws other paths: no point of them is chosen yet.
+        Retype("Text1", "11");
+        Click("Command1");
+        QVERIFY(!smith->Cursor().has_value());
+        QCOMPARE(ChartLabel("smithReadout")->text(),
+                 QString("Punta un'impedenza o un percorso, o usa le frecce sulla carta, per "
+                         "leggerne i valori."));
+    }
+
+    // With the calculated f outside the range, the first key starts from the end of the range
+    // it moves away from: Left and Page Down from the top, Right and Page Up from the bottom.
+    void withoutTheCalculatedFTheKeysStartFromAnEnd_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("readout");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Left on the moduli")
+            << 0 << "modulusChart" << int(Qt::Key_Left) << "frequencyReadout"
+            << "f = 30.000 MHz: |Zp| = ";
+        QTest::newRow("Page Down on the moduli")
+            << 0 << "modulusChart" << int(Qt::Key_PageDown) << "frequencyReadout"
+            << "f = 30.000 MHz: |Zp| = ";
+        QTest::newRow("Right on the phases")
+            << 0 << "phaseChart" << int(Qt::Key_Right) << "frequencyReadout"
+            << "f = 20.000 MHz: |Zp| = ";
+        QTest::newRow("Page Up on the phases")
+            << 0 << "phaseChart" << int(Qt::Key_PageUp) << "frequencyReadout"
+            << "f = 20.000 MHz: |Zp| = ";
+        QTest::newRow("Left on the Smith chart")
+            << 1 << "smithChart" << int(Qt::Key_Left) << "smithReadout"
+            << "f = 30.000 MHz. Zp = ";
+        QTest::newRow("Page Down on the Smith chart")
+            << 1 << "smithChart" << int(Qt::Key_PageDown) << "smithReadout"
+            << "f = 30.000 MHz. Zp = ";
+        QTest::newRow("Right on the Smith chart")
+            << 1 << "smithChart" << int(Qt::Key_Right) << "smithReadout"
+            << "f = 20.000 MHz. Zp = ";
+        QTest::newRow("Page Up on the Smith chart")
+            << 1 << "smithChart" << int(Qt::Key_PageUp) << "smithReadout"
+            << "f = 20.000 MHz. Zp = ";
+    }
+
+    void withoutTheCalculatedFTheKeysStartFromAnEnd() {
+        QFETCH(int, tab);
+        QFETCH(QString, view);
+        QFETCH(int, key);
+        QFETCH(QString, readout);
+        QFETCH(QString, shown);
+        TypeRoad();
+        Click("Command1");
+        OpenChartByKey();
+        TypeInChart("rangeFrom", "20");
+        TypeInChart("rangeTo", "30");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        Window()->Chart()->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(tab);
+        auto* chart = Window()->Chart()->findChild<QWidget*>(view);
+        QTRY_VERIFY(chart->isVisible());
+        chart->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), chart);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        const QString text = ChartLabel(qPrintable(readout))->text();
+        QVERIFY2(text.startsWith(WithMark(shown)), qPrintable(text));
+    }
+
+    // A plot or the Smith chart that has the keys shows it with a focus frame, and loses the
+    // frame with the focus.
+    void theViewWithTheKeysIsFramed_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("view");
+        QTest::newRow("moduli") << 0 << "modulusChart";
+        QTest::newRow("phases") << 0 << "phaseChart";
+        QTest::newRow("Smith chart") << 1 << "smithChart";
+    }
+
+    void theViewWithTheKeysIsFramed() {
+        QFETCH(int, tab);
+        QFETCH(QString, view);
+        TypeRoad();
+        Click("Command1");
+        OpenChartByKey();
+        Window()->Chart()->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(tab);
+        auto* chart = Window()->Chart()->findChild<QWidget*>(view);
+        QTRY_VERIFY(chart->isVisible());
+        // From the range's first box, Tab on until the view has the keys, as a keyboard user
+        // gets there.
+        ClickOn(ChartBox("rangeFrom"));
+        for (int i = 0; i < 40 && QApplication::focusWidget() != chart; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), chart);
+        const QImage focused = chart->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != chart);
+        QVERIFY(chart->grab().toImage() != focused);
+    }
+
+    // Each step of the keys moves the ring on the paths: the Smith chart is painted again
+    // every time, however little the readout under it changes.
+    void theSmithChartIsPaintedAtEveryStep() {
+        TypeRoad();
+        Click("Command1");
+        OpenChartByKey();
+        Window()->Chart()->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(1);
+        auto* smith = Window()->Chart()->findChild<SmithChart*>();
+        QTRY_VERIFY(smith->isVisible());
+        smith->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(smith));
+        for (int step = 0; step < 5; ++step) {
+            PaintCounter painted(smith);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            QTRY_VERIFY2(painted.count > 0, qPrintable(QString("step %1").arg(step)));
+        }
+        QCOMPARE(smith->Cursor(), std::size_t{504});
+    }
+
+    // However small the chart window is made, the Smith chart keeps room enough to be read.
+    void theSmithChartKeepsItsRoomInASmallWindow() {
+        TypeRoad();
+        Click("Command1");
+        OpenChartByKey();
+        ChartWindow* chart = Window()->Chart();
+        chart->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(1);
+        chart->resize(10, 10);
+        auto* smith = chart->findChild<SmithChart*>();
+        QTRY_VERIFY(smith->isVisible());
+        QVERIFY2(smith->width() >= 320 && smith->height() >= 320,
+                 qPrintable(QString("%1 x %2").arg(smith->width()).arg(smith->height())));
     }
 
     // The pointer on the Smith chart reads out the impedance or the point of a path it rests
@@ -973,6 +1136,11 @@ class ChartWindowTest : public QObject {
                         smith->mapToGlobal(QPoint(1, smith->height() - 2)));
         QApplication::sendEvent(smith, &away);
         QTRY_VERIFY(!QToolTip::isVisible());
+        // Nor at the chart's centre, far from every impedance.
+        const QPoint centre = smith->rect().center();
+        QHelpEvent atCentre(QEvent::ToolTip, centre, smith->mapToGlobal(centre));
+        QApplication::sendEvent(smith, &atCentre);
+        QVERIFY(!QToolTip::isVisible());
     }
 
     // The labels of the chart as the window draws it at its size: apart from each other and

@@ -46,6 +46,9 @@ risultati.txt|2||morvane: argomento inatteso: risultati.txt
 -x|2||morvane: opzione sconosciuta: -x
 -colore|2||morvane: opzione sconosciuta: -colore
 --colore=rosso|2||morvane: opzione sconosciuta: --colore
+--colore -colore|2||morvane: opzione sconosciuta: --colore
+--platform offscreen --zeta|2||morvane: opzione sconosciuta: --zeta
+- --help=x|2||morvane: l'opzione --help non accetta un valore
 risultati.txt|2||La finestra non legge file né valori dalla riga di comando: per i calcoli da script usa morvane-calc.
 -platformpluginpath|2||morvane: l'opzione -platformpluginpath richiede un valore
 -platformtheme|2||morvane: l'opzione -platformtheme richiede un valore

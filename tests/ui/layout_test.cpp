@@ -278,6 +278,8 @@ class LayoutTest : public QObject {
         QCOMPARE(label->palette().color(QPalette::Window), background);
         const bool isResult = control != "Label51" && control != "Label42";
         QCOMPARE(bool(label->textInteractionFlags() & Qt::TextSelectableByMouse), isResult);
+        // Over a result the pointer is a text cursor, as over text that can be selected.
+        QCOMPARE(label->cursor().shape(), isResult ? Qt::IBeamCursor : Qt::ArrowCursor);
         QVERIFY(!(label->focusPolicy() & Qt::TabFocus));
     }
 

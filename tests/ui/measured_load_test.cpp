@@ -16,12 +16,14 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <complex>
 #include <functional>
 #include <memory>
@@ -245,6 +247,11 @@ class MeasuredLoadTest : public QObject {
             QVERIFY(std::abs(at.x - reflections[i].real() * view.radius) < 1E-12);
             QVERIFY(std::abs(at.y - reflections[i].imag() * view.radius) < 1E-12);
         }
+        // Before a point is chosen, Z1's mark stands at the file's first: 30 - j40 Ω, at
+        // Γ = -0.5j.
+        QCOMPARE(QString::fromStdString(view.marks.front().name), QString("Z1"));
+        QVERIFY(std::abs(view.marks.front().at.x) < 1E-12);
+        QVERIFY(std::abs(view.marks.front().at.y + 0.5 * view.radius) < 1E-12);
 
         auto* tabs = Chart()->findChild<QTabWidget*>("chartTabs");
         tabs->setCurrentIndex(1);
@@ -268,6 +275,35 @@ class MeasuredLoadTest : public QObject {
         QCOMPARE(load->point.frequency, 4.0);
         QCOMPARE(load->point.resistance, 150.0);
         QCOMPARE(load->point.reactance, 0.0);
+    }
+
+    // Saved as an image, the Smith chart keeps the measured impedance's path dashed and the
+    // connections' paths solid.
+    void aSavedSmithChartDashesOnlyTheMeasuredPath() {
+        CalculateAndOpenChart();
+        OpenMeasured(antenna_, 0);
+        Chart()->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(1);
+        const QString path = folder_->filePath("carta.svg");
+        ChooseInNextDialog(path, 0);
+        ClickOn(Chart()->findChild<QAbstractButton*>("saveImage"));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QXmlStreamReader svg(&saved);
+        QSet<QString> dashed;
+        QSet<QString> solid;
+        while (!svg.atEnd()) {
+            svg.readNext();
+            if (svg.isStartElement() && svg.attributes().hasAttribute("stroke")) {
+                const QString stroke = svg.attributes().value("stroke").toString();
+                (svg.attributes().hasAttribute("stroke-dasharray") ? dashed : solid) << stroke;
+            }
+        }
+        QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+        QVERIFY(dashed.contains("#00823c"));  // Z1's green, measured
+        QVERIFY(solid.contains("#005aaa"));   // the parallel's blue
+        QVERIFY(solid.contains("#c85000"));   // the series' orange
+        QVERIFY(!dashed.contains("#005aaa"));
+        QVERIFY(!dashed.contains("#c85000"));
     }
 
     // A malformed or missing file gets the reader's message and changes nothing.

@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "open_window.h"
+#include "ui/chart/chart_style.h"
 #include "ui/chart/chart_window.h"
+#include "ui/chart/schematic_view.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/shared/icon.h"
@@ -140,7 +142,10 @@ class PictureTest : public QObject {
         chart->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(tab);
         QApplication::processEvents();
         if (steps > 0) {
+            // Tab away and back, as a keyboard user comes to the view: it shows its focus frame.
             chart->findChild<QWidget*>(tab == 0 ? "modulusChart" : "smithChart")->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
             for (int step = 0; step < steps; ++step) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
             }
@@ -150,7 +155,7 @@ class PictureTest : public QObject {
     }
 
     // "Adattamento" with the first L network chosen from the keyboard, and the Smith chart
-    // with that network's path and the SWR circles.
+    // with that network's path, the SWR circles and the admittance grid.
     void matchingNetwork_data() {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("picture");
@@ -175,12 +180,28 @@ class PictureTest : public QObject {
         if (tab == 1) {
             tabs->setCurrentIndex(1);
             QApplication::processEvents();
-            QWidget* circles = chart->findChild<QWidget*>("swrCircles");
-            circles->setFocus();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            for (const char* box : {"swrCircles", "admittanceGrid"}) {
+                chart->findChild<QWidget*>(box)->setFocus();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            }
         }
         QApplication::processEvents();
         Compare(chart->grab().toImage(), picture);
+    }
+
+    // A pi network's schematic, two shunt coils beside a series capacitor: each element, its
+    // leads and its junctions, and its value.
+    void piNetworkSchematic() {
+        using Kind = SchematicPart::Kind;
+        SchematicView schematic;
+        schematic.setFont(ChartFont());  // the chart window's, which its views take
+        schematic.resize(574, 150);
+        schematic.Show({{Kind::Source, "Z0", {0.08, 0.45}, {0.13, 0.45}, false},
+                        {Kind::ShuntCoil, "1.0000 \u00B5H", {0.29, 0.45}, {0.34, 0.45}, true},
+                        {Kind::SeriesCapacitor, "100.00 pF", {0.50, 0.75}, {0.50, 0.90}, false},
+                        {Kind::ShuntCoil, "2.2000 \u00B5H", {0.71, 0.45}, {0.76, 0.45}, true},
+                        {Kind::Load, "Zp", {0.92, 0.45}, {0.87, 0.45}, false}});
+        Compare(schematic.grab().toImage(), "schematic-pi");
     }
 
   private:

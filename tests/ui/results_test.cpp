@@ -3,6 +3,7 @@
 
 // What the user does with a result besides reading it: the engineering reading in its
 // tooltip, and copying it, alone or with all the others, read back from the clipboard.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 #include "expected_mark.h"
 #include "open_window.h"
@@ -164,7 +166,8 @@ class ResultsTest : public QObject {
         QCOMPARE(QGuiApplication::clipboard()->text(), WithMark("188.50E-01"));
     }
 
-    // A letter or Enter on a result opens nothing; the menu key with Ctrl neither.
+    // A letter, Enter or another key on a result opens nothing; the menu key or F10 with Ctrl
+    // neither.
     void otherKeysOpenNoMenu_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
@@ -172,6 +175,8 @@ class ResultsTest : public QObject {
         QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
         QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier);
         QTest::newRow("Ctrl+menu key") << int(Qt::Key_Menu) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+F10") << int(Qt::Key_F10) << int(Qt::ControlModifier);
+        QTest::newRow("Help") << int(Qt::Key_Help) << int(Qt::NoModifier);
     }
 
     void otherKeysOpenNoMenu() {
@@ -229,6 +234,23 @@ class ResultsTest : public QObject {
         result->setSelection(0, 3);  // what a drag over "354" selects
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("354"));
+    }
+
+    // A screen reader asks for the selected part by its number: a label has one at most.
+    void aScreenReaderFindsTheOneSelectedPart() {
+        CalculateTwoCoils();
+        QLabel* result = Result("Label31");
+        result->setSelection(4, 2);  // what a drag over "30" of "354.30E-01" selects
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(result)->textInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->selectionCount(), 1);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(std::make_pair(start, end), std::make_pair(4, 6));
+        text->selection(1, &start, &end);
+        QCOMPARE(std::make_pair(start, end), std::make_pair(0, 0));
     }
 
   private:

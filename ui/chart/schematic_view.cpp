@@ -6,8 +6,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "ui/chart/chart_style.h"
-
 namespace morvane {
 
 namespace {
@@ -69,13 +67,13 @@ void SchematicView::Show(std::vector<SchematicPart> parts) {
 }
 
 void SchematicView::paintEvent(QPaintEvent* /*event*/) {
+    // The painter writes in the widget's font, the chart window's.
     QPainter p(this);
     p.fillRect(rect(), kPaper);
     if (parts_.size() < 2) {
         return;
     }
     p.setRenderHint(QPainter::Antialiasing);
-    p.setFont(ChartFont());
     p.setPen(QPen(kInk, 1));
     const auto at = [this](Place place) {
         return QPointF(place.x * width(), (1.0 - place.y) * height());

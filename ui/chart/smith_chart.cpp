@@ -155,12 +155,12 @@ void SmithChart::paintEvent(QPaintEvent* /*event*/) {
         drawLabel(circle.label);
     }
 
+    // Paths are drawn only from a sweep; a measured impedance's path, the last, dashed apart
+    // from the connections'.
     for (const SmithPath& path : view.paths) {
-        // A measured impedance's path dashed, apart from the connections'.
-        painter.setPen(QPen(TraceColour(path.trace), 1.5,
-                            response_ && response_->measured && &path == &view.paths.back()
-                                ? Qt::DashLine
-                                : Qt::SolidLine));
+        painter.setPen(QPen(
+            TraceColour(path.trace), 1.5,
+            response_->measured && &path == &view.paths.back() ? Qt::DashLine : Qt::SolidLine));
         for (const SmithRun& run : path.runs) {
             QPolygonF line;
             line.reserve(static_cast<qsizetype>(run.points.size()));
