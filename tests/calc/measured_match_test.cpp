@@ -86,6 +86,7 @@ struct PointCase {
     MeasuredHeld held;
     bool loadHeldConstant;
 };
+MORVANE_PRINTS_AS_NAME(PointCase)
 
 class MeasuredPointMatch : public testing::TestWithParam<PointCase> {};
 
@@ -168,6 +169,7 @@ struct StopCase {
     MatchRequest request;
     const char* message;
 };
+MORVANE_PRINTS_AS_NAME(StopCase)
 
 class MeasuredPointStops : public testing::TestWithParam<StopCase> {};
 

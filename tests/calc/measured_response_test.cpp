@@ -37,6 +37,7 @@ struct ResonanceCase {
     std::vector<Resonance> resonances;
     std::vector<Connection> resistive;
 };
+MORVANE_PRINTS_AS_NAME(ResonanceCase)
 
 class MeasuredResonances : public testing::TestWithParam<ResonanceCase> {};
 
