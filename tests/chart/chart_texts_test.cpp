@@ -107,5 +107,22 @@ TEST(CaptionTest, SaysWhatWasGivenTheRangeAndZ0) {
     EXPECT_TRUE(ExportCaption({}).empty());
 }
 
+// A measured impedance by its file, the other impedance's parts, the file's points.
+TEST(CaptionTest, NamesTheMeasuredFileAndItsPoints) {
+    const FormState coils = TwoCoils(",");
+    const FrequencyResponse z1 =
+        MeasuredCoils(",", Impedance::Z1, {{1, 30, -40}, {2.5, 50, 0}, {4, 30, 40}});
+    EXPECT_EQ(
+        ExportCaption({&coils, &z1, "50", {"Risonanza serie: 1,5219 MHz"}}),
+        (std::vector<std::string>{"Z1 misurata = «antenna.s1p», R2 = 20 \u03A9, L2 = 2 \u00B5H",
+                                  "Da 1,0000 MHz a 4,0000 MHz, 3 punti del file", "Z0 = 50 \u03A9",
+                                  "Risonanza serie: 1,5219 MHz"}));
+    const FrequencyResponse z2 = MeasuredCoils(",", Impedance::Z2, {{1, 30, -40}, {2, 50, 0}});
+    EXPECT_EQ(
+        ExportCaption({&coils, &z2, std::nullopt, {}}),
+        (std::vector<std::string>{"Z2 misurata = «antenna.s1p», R1 = 10 \u03A9, L1 = 1 \u00B5H",
+                                  "Da 1,0000 MHz a 2,0000 MHz, 2 punti del file"}));
+}
+
 }  // namespace
 }  // namespace morvane
