@@ -29,6 +29,9 @@ TEST(ChartNumbersTest, FixedAndSignificantDigitsWithTheMarkAndTheMinusSign) {
     EXPECT_EQ(SignificantText(12345.6, 3, ","), "12346");
     EXPECT_EQ(SignificantText(999999.0, 3, ","), "1,00E+06");
     EXPECT_EQ(SignificantText(4E14, 3, ","), "4,00E+14");
+    EXPECT_EQ(SignificantText(0.0, 3, ","), "0,00");
+    EXPECT_EQ(SignificantText(1234.6, 3, ","), "1235");
+    EXPECT_EQ(SignificantText(-12345.6, 3, ","), "\u221212346");
 }
 
 TEST(ChartNumbersTest, ResultsInEngineeringNotation) {
