@@ -42,6 +42,8 @@ class TwoCoilsView : public testing::Test {
 };
 
 TEST_F(TwoCoilsView, BothPlotsShareTheFrequencyAxis) {
+    EXPECT_EQ(view_.modulus.name, "Modulo del parallelo e della serie in frequenza");
+    EXPECT_EQ(view_.phase.name, "Fase del parallelo e della serie in frequenza");
     for (const Plot* plot : {&view_.modulus, &view_.phase}) {
         EXPECT_EQ(plot->x.title, "f [MHz]");
         EXPECT_TRUE(plot->x.logarithmic);
@@ -121,7 +123,9 @@ TEST(FrequencyViewTest, TheCalculatedFrequencyOutsideTheRangeIsNotMarked) {
         EXPECT_EQ(Legend(view.modulus), (std::vector<std::string>{"|Zp| parallelo", "|Zs| serie"}));
         EXPECT_FALSE(view.calculatedPoint.has_value());
     }
-    // At an end of the range it is inside.
+    EXPECT_TRUE(DescribeFrequencyView(response, 6.0, ".").modulus.markers.empty());
+    // At either end of the range it is inside.
+    EXPECT_EQ(DescribeFrequencyView(response, 2.0, ".").modulus.markers.size(), 1u);
     EXPECT_EQ(DescribeFrequencyView(response, 5.0, ".").modulus.markers.size(), 1u);
 }
 

@@ -262,6 +262,8 @@ TEST(SmithViewTest, WhatLiesUnderThePointer) {
     const SmithHit onPath = SmithHitAt(view, {last.x + 0.005, last.y}, 0.02);
     EXPECT_FALSE(onPath.mark.has_value());
     EXPECT_EQ(onPath.sweepPoint, 1000u);
+    // The nearest point of all within reach: the first of the sweep, at its very place.
+    EXPECT_EQ(SmithHitAt(view, *SmithPathPointAt(view.paths[0], 0), 0.02).sweepPoint, 0u);
     const SmithHit nothing = SmithHitAt(view, {0.99, -0.99}, 0.02);
     EXPECT_FALSE(nothing.mark.has_value());
     EXPECT_FALSE(nothing.sweepPoint.has_value());
@@ -351,12 +353,14 @@ TEST_F(MeasuredSmith, TheChosenPointsImpedancesAreMarked) {
 TEST_F(MeasuredSmith, ReadsOutTheMeasuredImpedanceWithItsReflection) {
     const std::string readout = SmithReadout(response_, 1, 50, ",");
     const std::string measured =
-        "Z2 misurata = 50,000 \u03A9 + j0 \u03A9: |\u0393| = 0,0000, "
+        ". Z2 misurata = 50,000 \u03A9 + j0 \u03A9: |\u0393| = 0,0000, "
         "\u2220\u0393 = 0,0\u00B0, ROS = 1,00, perdita di ritorno = "
         "\u221E dB.";
     EXPECT_EQ(readout.rfind("f = 2,0000 MHz. Zp = ", 0), 0u) << readout;
     ASSERT_GE(readout.size(), measured.size());
     EXPECT_EQ(readout.substr(readout.size() - measured.size()), measured);
+    EXPECT_EQ(SmithReadout(response_, 4, 50, ","),
+              "f = 5,0000 MHz: " + *response_.points[4].message);
 }
 
 }  // namespace
