@@ -110,6 +110,9 @@ TEST(MatchingView, SchematicPartsInOrderOnTheirRails) {
         }
         EXPECT_GT(solution.parts.back().at.x, 0.5);
         EXPECT_LT(solution.parts.back().at.x, 1.0);
+        // The source's name right of it, the load's left of it.
+        EXPECT_GT(solution.parts.front().label.x, solution.parts.front().at.x);
+        EXPECT_LT(solution.parts.back().label.x, solution.parts.back().at.x);
     }
 }
 
@@ -147,6 +150,11 @@ TEST(MatchingView, TheTNetworksTitlesSayTheirQAndShape) {
     EXPECT_EQ(onlyT.solutions[1].lines.back(), "Blocca la continua (passa-banda)");
     EXPECT_EQ(onlyT.header[2],
               "Q delle reti a \u03C0 e a T: 4,5 (il minimo è 3,0000 per \u03C0, 3,0000 per T)");
+    // Without a Q there is no Q to say.
+    for (const std::string& line :
+         DescribeMatchingView(HundredToThousand(), {true, true, true}, ",").header) {
+        EXPECT_EQ(line.find("Q delle reti"), std::string::npos) << line;
+    }
     const MatchingView onlyL = DescribeMatchingView(design, {true, false, false}, ",");
     EXPECT_EQ(Titles(onlyL), (std::vector<std::string>{"Soluzione 1: rete a L, passa-basso",
                                                        "Soluzione 2: rete a L, passa-alto"}));
@@ -296,6 +304,10 @@ TEST(SmithOverlays, SwrCirclesAndTheAdmittanceGrid) {
         taken.push_back(view.swrCircles[i].label.Bounds());
     }
     ASSERT_EQ(view.admittanceArcs.size(), view.arcs.size() - 1);
+    // Mirrored about the vertical axis: an angle a becomes 180 - a, and turns the other way.
+    EXPECT_EQ(view.admittanceArcs[0].startDegrees, 180.0);
+    EXPECT_EQ(view.admittanceArcs[9].startDegrees, 270.0);  // the arc of +j1
+    EXPECT_NEAR(view.admittanceArcs[9].spanDegrees, 90.0, 1e-9);
     // g = 1 passes through the centre and the short circuit.
     EXPECT_NEAR(view.admittanceArcs[2].centre.x, -view.radius / 2, 1e-12);
     EXPECT_NEAR(view.admittanceArcs[2].radius, view.radius / 2, 1e-12);

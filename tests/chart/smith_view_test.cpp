@@ -363,5 +363,23 @@ TEST_F(MeasuredSmith, ReadsOutTheMeasuredImpedanceWithItsReflection) {
               "f = 5,0000 MHz: " + *response_.points[4].message);
 }
 
+// Of the candidates, the first that overlaps nothing, else the first of those that overlap
+// least; boxes overlap by any area, not by a shared edge.
+TEST(TextBoxesTest, ALabelGoesWhereItOverlapsLeast) {
+    const TextLabel made = MakeLabel("f(t)", 1.0);  // four advances of 0.4 em, 1.2 em high
+    EXPECT_DOUBLE_EQ(made.width, 1.6);
+    EXPECT_DOUBLE_EQ(made.height, 1.2);
+    const TextLabel label{"x", {}, 2.0, 1.0};
+    const std::vector<Box> taken = {{0, 0, 10, 10}};
+    const Box inside = {-100, -100, 100, 100};
+    // Overlapping 2 x 1, 2 x 0.5, then 2 x 0.25 twice.
+    const std::vector<Place> crowded = {{5, 5}, {5, 10}, {5, 10.25}, {5, -0.25}};
+    EXPECT_EQ(FreePlace(label, crowded, taken, inside), (Place{5, 10.25}));
+    const std::vector<Place> free = {{5, 5}, {5, 11}, {5, 12}};
+    EXPECT_EQ(FreePlace(label, free, taken, inside), (Place{5, 11}));
+    EXPECT_TRUE(Overlap({0, 0, 1, 1}, {0.99, 0.99, 2, 2}));
+    EXPECT_FALSE(Overlap({0, 0, 1, 1}, {1, 0, 2, 1}));
+}
+
 }  // namespace
 }  // namespace morvane
