@@ -350,6 +350,20 @@ TEST_F(MeasuredSmith, TheChosenPointsImpedancesAreMarked) {
     EXPECT_EQ(beyond.marks[1].value, "Z2 = 20,000 \u03A9 + j12,566 \u03A9");
 }
 
+TEST(MeasuredSmithTest, AMeasuredZ1IsMarkedAndDrawnAsZ1) {
+    const FormState calculated = TwoCoils(",");
+    const FrequencyResponse response =
+        MeasuredCoils(",", Impedance::Z1, {{1, 30, -40}, {2, 50, 0}});
+    const SmithView view = DescribeSmithView(Input(&calculated, &response));
+    ASSERT_EQ(view.marks.size(), 4u);
+    EXPECT_EQ(view.marks[0].name, "Z1");
+    EXPECT_EQ(view.marks[0].value, "Z1 misurata = 30,000 \u03A9 \u2212 j40,000 \u03A9");
+    EXPECT_EQ(view.marks[1].value, "Z2 = 20,000 \u03A9 + j12,566 \u03A9");
+    ASSERT_EQ(view.paths.size(), 3u);
+    EXPECT_EQ(view.paths[2].name, "Z1 misurata");
+    EXPECT_EQ(view.paths[2].trace, Trace::Z1);
+}
+
 TEST_F(MeasuredSmith, ReadsOutTheMeasuredImpedanceWithItsReflection) {
     const std::string readout = SmithReadout(response_, 1, 50, ",");
     const std::string measured =
