@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/entry_boxes.h"
@@ -18,15 +19,19 @@
 namespace morvane {
 namespace {
 
-// 1000 ohm as Z1, typed as a reactance-free resistance, at 100 MHz.
-GivenTexts ThousandOhms() {
+// A resistance as Z1, typed with no reactance, at 100 MHz.
+GivenTexts ResistanceAsZ1(std::string resistance) {
     GivenTexts given;
     TextOf(given, BoxOf("f")) = "100";
-    TextOf(given, BoxOf("R1")) = "1000";
+    TextOf(given, BoxOf("R1")) = std::move(resistance);
     TextOf(given, BoxOf("X1")) = "0";
     TextOf(given, BoxOf("R2")) = "1";
     TextOf(given, BoxOf("X2")) = "0";
     return given;
+}
+
+GivenTexts ThousandOhms() {
+    return ResistanceAsZ1("1000");
 }
 
 MatchDesign HundredToThousand(std::optional<std::string> q = std::nullopt) {
@@ -184,9 +189,8 @@ TEST(MatchingView, AQTooLowIsSaidWherePiAndTAreChosen) {
 
 // 110 ohm from 100 ohm: a band wider than the hundredth to a hundred times f that is looked at.
 TEST(MatchingView, ABandBeyondTheSpanLookedAtIsOpen) {
-    GivenTexts given = ThousandOhms();
-    TextOf(given, BoxOf("R1")) = "110";
-    const MatchDesign design = DesignMatch(given, {MatchedLoad::Z1, "100", "0", std::nullopt}, ".");
+    const MatchDesign design =
+        DesignMatch(ResistanceAsZ1("110"), {MatchedLoad::Z1, "100", "0", std::nullopt}, ".");
     const MatchingView view = DescribeMatchingView(design, {}, ",");
     ASSERT_EQ(view.solutions.size(), 2u);
     EXPECT_EQ(view.solutions[0].lines[2], "ROS fino a 2 da sotto 1,0000 MHz a 290,11 MHz");
