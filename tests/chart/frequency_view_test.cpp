@@ -201,6 +201,18 @@ TEST(FrequencyViewTest, AStoppedPointIsAGapInEveryCurve) {
               "f = 15.915 MHz: " + *response.points[500].message);
 }
 
+// Where Calcola stops at every point there is nothing to frame: the moduli from 1 to 10 ohm
+// and the phases from -90 to 90 degrees, with their room.
+TEST(FrequencyViewTest, AxesWithoutAnyNumberStillFrameTheirRanges) {
+    const FrequencyResponse response = SweepFrequency(ZeroCapacitance(), Sweep{1.5, 2, 2, false});
+    const FrequencyView view = DescribeFrequencyView(response, std::nullopt, ".");
+    EXPECT_DOUBLE_EQ(view.modulus.y.low, 1 / 1.25);
+    EXPECT_DOUBLE_EQ(view.modulus.y.high, 10 * 1.25);
+    EXPECT_DOUBLE_EQ(view.phase.y.low, -100.8);
+    EXPECT_DOUBLE_EQ(view.phase.y.high, 100.8);
+    EXPECT_TRUE(view.modulus.curves[0].runs.empty());
+}
+
 TEST(FrequencyViewTest, ReadsOutBothConnectionsAtAPoint) {
     const FrequencyResponse response = SweepFrequency(TwoCoils(","), Sweep{0.1, 10, 1001, true});
     EXPECT_EQ(FrequencyReadout(response, 500, ","),

@@ -211,6 +211,17 @@ TEST(SmithViewTest, PathsFollowTheSweepWithGapsWhereAPointIsOutsideOrStopped) {
     EXPECT_EQ(drawn.notes.back(),
               "Dove la resistenza della serie è negativa (|\u0393| > 1) il suo percorso esce "
               "dalla carta e non è disegnato.");
+
+    // R2 = -5 ohm: the parallel is -10 ohm at low frequencies, the series 5 ohm and more.
+    FormState parallel = coils;
+    Type(parallel, {{EntryBox::Text3, "-5"}});
+    parallel = Calculated(parallel);
+    const FrequencyResponse negativeParallel = SweepFrequency(parallel, Sweep{0.1, 10, 1001, true});
+    const SmithView withGap = DescribeSmithView(Input(&parallel, &negativeParallel));
+    EXPECT_EQ(withGap.notes.back(),
+              "Dove la resistenza del parallelo è negativa (|\u0393| > 1) il suo percorso esce "
+              "dalla carta e non è disegnato.");
+    EXPECT_EQ(withGap.paths[1].runs.size(), 1u);
 }
 
 TEST(SmithViewTest, ReflectionsAgainstZ0) {
@@ -362,6 +373,7 @@ TEST(MeasuredSmithTest, AMeasuredZ1IsMarkedAndDrawnAsZ1) {
     ASSERT_EQ(view.paths.size(), 3u);
     EXPECT_EQ(view.paths[2].name, "Z1 misurata");
     EXPECT_EQ(view.paths[2].trace, Trace::Z1);
+    EXPECT_TRUE(view.notes.empty());
 }
 
 TEST_F(MeasuredSmith, ReadsOutTheMeasuredImpedanceWithItsReflection) {
@@ -386,9 +398,9 @@ TEST(TextBoxesTest, ALabelGoesWhereItOverlapsLeast) {
     const TextLabel label{"x", {}, 2.0, 1.0};
     const std::vector<Box> taken = {{0, 0, 10, 10}};
     const Box inside = {-100, -100, 100, 100};
-    // Overlapping 2 x 1, 2 x 0.5, then 2 x 0.25 twice.
-    const std::vector<Place> crowded = {{5, 5}, {5, 10}, {5, 10.25}, {5, -0.25}};
-    EXPECT_EQ(FreePlace(label, crowded, taken, inside), (Place{5, 10.25}));
+    // Overlapping 2 x 1, 2 x 0.5, 2 x 0.03125 twice, then 2 x 0.5 again.
+    const std::vector<Place> crowded = {{5, 5}, {5, 10}, {5, 10.46875}, {5, -0.46875}, {5, 10}};
+    EXPECT_EQ(FreePlace(label, crowded, taken, inside), (Place{5, 10.46875}));
     const std::vector<Place> free = {{5, 5}, {5, 11}, {5, 12}};
     EXPECT_EQ(FreePlace(label, free, taken, inside), (Place{5, 11}));
     EXPECT_TRUE(Overlap({0, 0, 1, 1}, {0.99, 0.99, 2, 2}));
