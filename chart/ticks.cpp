@@ -141,8 +141,8 @@ Axis LogarithmicAxis(std::string title, double low, double high, std::string_vie
         return axis;
     }
     const bool byDecade = oneTwoFive > 10;
-    // Every decade labelled, or every second, third ... when that is too many.
-    const int every = byDecade ? (decades + 7) / 8 : 1;
+    // By decade: every decade labelled, or every second, third ... when that is too many.
+    const int every = (decades + 7) / 8;
     const bool minorTicks = !byDecade || to - from <= 6;
     for (int decade = firstDecade; decade <= lastDecade; ++decade) {
         for (int mantissa = 1; mantissa <= 9; ++mantissa) {
@@ -150,9 +150,8 @@ Axis LogarithmicAxis(std::string title, double low, double high, std::string_vie
             if (!inRange(exponent) || (mantissa > 1 && !minorTicks)) {
                 continue;
             }
-            const bool labelled = byDecade
-                                      ? mantissa == 1 && ((decade % every) + every) % every == 0
-                                      : mantissa == 1 || mantissa == 2 || mantissa == 5;
+            const bool labelled = byDecade ? mantissa == 1 && decade % every == 0
+                                           : mantissa == 1 || mantissa == 2 || mantissa == 5;
             axis.ticks.push_back(
                 {place(exponent), labelled ? TickText(mantissa, decade, decimalMark) : ""});
         }

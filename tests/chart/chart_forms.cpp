@@ -9,6 +9,7 @@
 
 #include "calc/commands.h"
 #include "calc/form_fixture.h"
+#include "calc/measured_response.h"
 
 namespace morvane::testing_support {
 
@@ -58,6 +59,15 @@ FormState Direct(const char* r1, const char* x1, const char* r2, const char* x2)
                 {EntryBox::Text3, r2},
                 {EntryBox::Text9, x2}});
     return Calculated(form);
+}
+
+FrequencyResponse MeasuredCoils(const char* mark, Impedance measured,
+                                std::vector<ImpedancePoint> points) {
+    auto load = std::make_shared<MeasuredLoad>();
+    load->impedance = measured;
+    load->fileName = "antenna.s1p";
+    load->points = std::move(points);
+    return SweepMeasured(TwoCoils(mark), std::move(load));
 }
 
 }  // namespace morvane::testing_support

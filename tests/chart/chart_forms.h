@@ -3,7 +3,11 @@
 
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "calc/form_state.h"
+#include "calc/frequency_response.h"
 
 namespace morvane::testing_support {
 
@@ -23,5 +27,9 @@ FormState Direct(const char* r1, const char* x1, const char* r2, const char* x2)
 
 // Calcola run on a form; a message it shows fails the test.
 FormState Calculated(FormState form);
+
+// The two coils' form with Z1 or Z2 measured in "antenna.s1p" at these points.
+FrequencyResponse MeasuredCoils(const char* mark, Impedance measured,
+                                std::vector<ImpedancePoint> points);
 
 }  // namespace morvane::testing_support

@@ -29,6 +29,9 @@ TEST(ChartNumbersTest, FixedAndSignificantDigitsWithTheMarkAndTheMinusSign) {
     EXPECT_EQ(SignificantText(12345.6, 3, ","), "12346");
     EXPECT_EQ(SignificantText(999999.0, 3, ","), "1,00E+06");
     EXPECT_EQ(SignificantText(4E14, 3, ","), "4,00E+14");
+    EXPECT_EQ(SignificantText(0.0, 3, ","), "0,00");
+    EXPECT_EQ(SignificantText(1234.6, 3, ","), "1235");
+    EXPECT_EQ(SignificantText(-12345.6, 3, ","), "\u221212346");
 }
 
 TEST(ChartNumbersTest, ResultsInEngineeringNotation) {
@@ -105,6 +108,23 @@ TEST(CaptionTest, SaysWhatWasGivenTheRangeAndZ0) {
                   "R1 = 100 \u03A9, R2 = 100 \u03A9, X1 = 10 \u03A9, X2 = -10 \u03A9",
                   "Z0 = 50 \u03A9"}));
     EXPECT_TRUE(ExportCaption({}).empty());
+}
+
+// A measured impedance by its file, the other impedance's parts, the file's points.
+TEST(CaptionTest, NamesTheMeasuredFileAndItsPoints) {
+    const FormState coils = TwoCoils(",");
+    const FrequencyResponse z1 =
+        MeasuredCoils(",", Impedance::Z1, {{1, 30, -40}, {2.5, 50, 0}, {4, 30, 40}});
+    EXPECT_EQ(
+        ExportCaption({&coils, &z1, "50", {"Risonanza serie: 1,5219 MHz"}}),
+        (std::vector<std::string>{"Z1 misurata = «antenna.s1p», R2 = 20 \u03A9, L2 = 2 \u00B5H",
+                                  "Da 1,0000 MHz a 4,0000 MHz, 3 punti del file", "Z0 = 50 \u03A9",
+                                  "Risonanza serie: 1,5219 MHz"}));
+    const FrequencyResponse z2 = MeasuredCoils(",", Impedance::Z2, {{1, 30, -40}, {2, 50, 0}});
+    EXPECT_EQ(
+        ExportCaption({&coils, &z2, std::nullopt, {}}),
+        (std::vector<std::string>{"Z2 misurata = «antenna.s1p», R1 = 10 \u03A9, L1 = 1 \u00B5H",
+                                  "Da 1,0000 MHz a 2,0000 MHz, 2 punti del file"}));
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ class TwoCoilsView : public testing::Test {
 };
 
 TEST_F(TwoCoilsView, BothPlotsShareTheFrequencyAxis) {
+    EXPECT_EQ(view_.modulus.name, "Modulo del parallelo e della serie in frequenza");
+    EXPECT_EQ(view_.phase.name, "Fase del parallelo e della serie in frequenza");
     for (const Plot* plot : {&view_.modulus, &view_.phase}) {
         EXPECT_EQ(plot->x.title, "f [MHz]");
         EXPECT_TRUE(plot->x.logarithmic);
@@ -121,7 +123,9 @@ TEST(FrequencyViewTest, TheCalculatedFrequencyOutsideTheRangeIsNotMarked) {
         EXPECT_EQ(Legend(view.modulus), (std::vector<std::string>{"|Zp| parallelo", "|Zs| serie"}));
         EXPECT_FALSE(view.calculatedPoint.has_value());
     }
-    // At an end of the range it is inside.
+    EXPECT_TRUE(DescribeFrequencyView(response, 6.0, ".").modulus.markers.empty());
+    // At either end of the range it is inside.
+    EXPECT_EQ(DescribeFrequencyView(response, 2.0, ".").modulus.markers.size(), 1u);
     EXPECT_EQ(DescribeFrequencyView(response, 5.0, ".").modulus.markers.size(), 1u);
 }
 
@@ -195,6 +199,18 @@ TEST(FrequencyViewTest, AStoppedPointIsAGapInEveryCurve) {
     }
     EXPECT_EQ(FrequencyReadout(response, 500, "."),
               "f = 15.915 MHz: " + *response.points[500].message);
+}
+
+// Where Calcola stops at every point there is nothing to frame: the moduli from 1 to 10 ohm
+// and the phases from -90 to 90 degrees, with their room.
+TEST(FrequencyViewTest, AxesWithoutAnyNumberStillFrameTheirRanges) {
+    const FrequencyResponse response = SweepFrequency(ZeroCapacitance(), Sweep{1.5, 2, 2, false});
+    const FrequencyView view = DescribeFrequencyView(response, std::nullopt, ".");
+    EXPECT_DOUBLE_EQ(view.modulus.y.low, 1 / 1.25);
+    EXPECT_DOUBLE_EQ(view.modulus.y.high, 10 * 1.25);
+    EXPECT_DOUBLE_EQ(view.phase.y.low, -100.8);
+    EXPECT_DOUBLE_EQ(view.phase.y.high, 100.8);
+    EXPECT_TRUE(view.modulus.curves[0].runs.empty());
 }
 
 TEST(FrequencyViewTest, ReadsOutBothConnectionsAtAPoint) {

@@ -9,22 +9,29 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/entry_boxes.h"
+#include "calc/measured_response.h"
+#include "chart/chart_forms.h"
 
 namespace morvane {
 namespace {
 
-// 1000 ohm as Z1, typed as a reactance-free resistance, at 100 MHz.
-GivenTexts ThousandOhms() {
+// A resistance as Z1, typed with no reactance, at 100 MHz.
+GivenTexts ResistanceAsZ1(std::string resistance) {
     GivenTexts given;
     TextOf(given, BoxOf("f")) = "100";
-    TextOf(given, BoxOf("R1")) = "1000";
+    TextOf(given, BoxOf("R1")) = std::move(resistance);
     TextOf(given, BoxOf("X1")) = "0";
     TextOf(given, BoxOf("R2")) = "1";
     TextOf(given, BoxOf("X2")) = "0";
     return given;
+}
+
+GivenTexts ThousandOhms() {
+    return ResistanceAsZ1("1000");
 }
 
 MatchDesign HundredToThousand(std::optional<std::string> q = std::nullopt) {
@@ -108,6 +115,9 @@ TEST(MatchingView, SchematicPartsInOrderOnTheirRails) {
         }
         EXPECT_GT(solution.parts.back().at.x, 0.5);
         EXPECT_LT(solution.parts.back().at.x, 1.0);
+        // The source's name right of it, the load's left of it.
+        EXPECT_GT(solution.parts.front().label.x, solution.parts.front().at.x);
+        EXPECT_LT(solution.parts.back().label.x, solution.parts.back().at.x);
     }
 }
 
@@ -122,6 +132,92 @@ TEST(MatchingView, NetworkKindsChooseTheSolutionsAndQIsSaid) {
     const MatchingView none = DescribeMatchingView(design, {false, false, false}, ".");
     EXPECT_TRUE(none.solutions.empty());
     EXPECT_EQ(none.note, "Nessuna rete dei tipi scelti: scegli L, \u03C0 o T e premi Applica.");
+}
+
+std::vector<std::string> Titles(const MatchingView& view) {
+    std::vector<std::string> titles;
+    for (const MatchingSolutionView& solution : view.solutions) {
+        titles.push_back(solution.title);
+    }
+    return titles;
+}
+
+// Q is said in the titles of π and T networks alone, and in the header only where they are
+// shown; a Q of 4.5 in the user's mark.
+TEST(MatchingView, TheTNetworksTitlesSayTheirQAndShape) {
+    const MatchDesign design = HundredToThousand("4.5");
+    const MatchingView onlyT = DescribeMatchingView(design, {false, false, true}, ",");
+    EXPECT_EQ(Titles(onlyT),
+              (std::vector<std::string>{"Soluzione 1: rete a T di Q 4,5, passa-basso",
+                                        "Soluzione 2: rete a T di Q 4,5, passa-banda",
+                                        "Soluzione 3: rete a T di Q 4,5, passa-banda",
+                                        "Soluzione 4: rete a T di Q 4,5, passa-alto"}));
+    EXPECT_EQ(onlyT.solutions[1].lines.back(), "Blocca la continua (passa-banda)");
+    EXPECT_EQ(onlyT.header[2],
+              "Q delle reti a \u03C0 e a T: 4,5 (il minimo è 3,0000 per \u03C0, 3,0000 per T)");
+    // Without a Q there is no Q to say.
+    for (const std::string& line :
+         DescribeMatchingView(HundredToThousand(), {true, true, true}, ",").header) {
+        EXPECT_EQ(line.find("Q delle reti"), std::string::npos) << line;
+    }
+    const MatchingView onlyL = DescribeMatchingView(design, {true, false, false}, ",");
+    EXPECT_EQ(Titles(onlyL), (std::vector<std::string>{"Soluzione 1: rete a L, passa-basso",
+                                                       "Soluzione 2: rete a L, passa-alto"}));
+    EXPECT_EQ(onlyL.solutions[1].lines.back(), "Blocca la continua (passa-alto)");
+    EXPECT_EQ(onlyL.header.size(), 3u);  // the load, the source, the load held constant
+}
+
+// A Q below the least the resistances allow stops the π and T networks: its message is said
+// where they are chosen, in place of their solutions when they are the only ones.
+TEST(MatchingView, AQTooLowIsSaidWherePiAndTAreChosen) {
+    const MatchDesign design = HundredToThousand("2");
+    const std::string message = "Q = 2 è sotto il Q minimo 3 che le resistenze consentono.";
+    for (const NetworkKinds kinds :
+         {NetworkKinds{false, false, true}, NetworkKinds{false, true, false}}) {
+        const MatchingView view = DescribeMatchingView(design, kinds, ",");
+        EXPECT_TRUE(view.solutions.empty());
+        EXPECT_EQ(view.note, message);
+        EXPECT_EQ(view.header.back(), message);
+    }
+    const MatchingView onlyL = DescribeMatchingView(design, {true, false, false}, ",");
+    EXPECT_FALSE(onlyL.note.has_value());
+    EXPECT_EQ(onlyL.solutions.size(), 2u);
+    EXPECT_EQ(onlyL.header.size(), 3u);
+    const MatchingView none = DescribeMatchingView(design, {false, false, false}, ",");
+    EXPECT_EQ(none.note, "Nessuna rete dei tipi scelti: scegli L, \u03C0 o T e premi Applica.");
+}
+
+// 110 ohm from 100 ohm: a band wider than the hundredth to a hundred times f that is looked at.
+TEST(MatchingView, ABandBeyondTheSpanLookedAtIsOpen) {
+    const MatchDesign design =
+        DesignMatch(ResistanceAsZ1("110"), {MatchedLoad::Z1, "100", "0", std::nullopt}, ".");
+    const MatchingView view = DescribeMatchingView(design, {}, ",");
+    ASSERT_EQ(view.solutions.size(), 2u);
+    EXPECT_EQ(view.solutions[0].lines[2], "ROS fino a 2 da sotto 1,0000 MHz a 290,11 MHz");
+    EXPECT_EQ(view.solutions[1].lines[2], "ROS fino a 2 da 34,470 MHz a oltre 10,000 GHz");
+}
+
+// At a point of a measured file the measured impedance is held there for the band, alone or
+// beside the other impedance's components; a load of the other impedance alone says nothing.
+TEST(MatchingView, AMeasuredLoadHeldAtItsPointIsSaid) {
+    const FrequencyResponse response =
+        testing_support::MeasuredCoils(".", Impedance::Z2, {{1, 30, -40}, {2, 50, 0}});
+    const auto header = [&response](MatchedLoad load) {
+        return DescribeMatchingView(
+                   DesignMatchAtPoint(response, 0, {load, "50", "0", std::nullopt}), {}, ".")
+            .header;
+    };
+    EXPECT_EQ(
+        header(MatchedLoad::Z2),
+        (std::vector<std::string>{
+            "Carico a 1.0000 MHz: Z2 = 30.000 \u03A9 \u2212 j40.000 \u03A9",
+            "Sorgente: Z0 = 50.000 \u03A9 + j0 \u03A9",
+            "Il carico misurato è quello del punto scelto e resta uguale a ogni frequenza: la "
+            "banda segue soltanto la rete."}));
+    EXPECT_EQ(header(MatchedLoad::Parallel).back(),
+              "L'impedenza misurata è quella del punto scelto e resta uguale a ogni frequenza: la "
+              "banda segue la rete e i componenti dell'altra impedenza.");
+    EXPECT_EQ(header(MatchedLoad::Z1).size(), 2u);
 }
 
 TEST(MatchingView, AStoppedDesignIsANote) {
@@ -212,6 +308,10 @@ TEST(SmithOverlays, SwrCirclesAndTheAdmittanceGrid) {
         taken.push_back(view.swrCircles[i].label.Bounds());
     }
     ASSERT_EQ(view.admittanceArcs.size(), view.arcs.size() - 1);
+    // Mirrored about the vertical axis: an angle a becomes 180 - a, and turns the other way.
+    EXPECT_EQ(view.admittanceArcs[0].startDegrees, 180.0);
+    EXPECT_EQ(view.admittanceArcs[9].startDegrees, 270.0);  // the arc of +j1
+    EXPECT_NEAR(view.admittanceArcs[9].spanDegrees, 90.0, 1e-9);
     // g = 1 passes through the centre and the short circuit.
     EXPECT_NEAR(view.admittanceArcs[2].centre.x, -view.radius / 2, 1e-12);
     EXPECT_NEAR(view.admittanceArcs[2].radius, view.radius / 2, 1e-12);

@@ -211,6 +211,17 @@ TEST(SmithViewTest, PathsFollowTheSweepWithGapsWhereAPointIsOutsideOrStopped) {
     EXPECT_EQ(drawn.notes.back(),
               "Dove la resistenza della serie è negativa (|\u0393| > 1) il suo percorso esce "
               "dalla carta e non è disegnato.");
+
+    // R2 = -5 ohm: the parallel is -10 ohm at low frequencies, the series 5 ohm and more.
+    FormState parallel = coils;
+    Type(parallel, {{EntryBox::Text3, "-5"}});
+    parallel = Calculated(parallel);
+    const FrequencyResponse negativeParallel = SweepFrequency(parallel, Sweep{0.1, 10, 1001, true});
+    const SmithView withGap = DescribeSmithView(Input(&parallel, &negativeParallel));
+    EXPECT_EQ(withGap.notes.back(),
+              "Dove la resistenza del parallelo è negativa (|\u0393| > 1) il suo percorso esce "
+              "dalla carta e non è disegnato.");
+    EXPECT_EQ(withGap.paths[1].runs.size(), 1u);
 }
 
 TEST(SmithViewTest, ReflectionsAgainstZ0) {
@@ -262,6 +273,8 @@ TEST(SmithViewTest, WhatLiesUnderThePointer) {
     const SmithHit onPath = SmithHitAt(view, {last.x + 0.005, last.y}, 0.02);
     EXPECT_FALSE(onPath.mark.has_value());
     EXPECT_EQ(onPath.sweepPoint, 1000u);
+    // The nearest point of all within reach: the first of the sweep, at its very place.
+    EXPECT_EQ(SmithHitAt(view, *SmithPathPointAt(view.paths[0], 0), 0.02).sweepPoint, 0u);
     const SmithHit nothing = SmithHitAt(view, {0.99, -0.99}, 0.02);
     EXPECT_FALSE(nothing.mark.has_value());
     EXPECT_FALSE(nothing.sweepPoint.has_value());
@@ -274,6 +287,124 @@ TEST(SmithViewTest, BeforeAnyCalculationOnlyTheGrid) {
     EXPECT_TRUE(view.paths.empty());
     EXPECT_EQ(view.description, "");
     EXPECT_EQ(view.gridLabels[1].text, "0.2");
+}
+
+// Z2 measured beside the coil of Z1: -10 ohm at 3 MHz lies outside the chart, and Calcola
+// stops at 5 MHz on a resistance beyond the doubles; each is a gap in the measured path.
+class MeasuredSmith : public testing::Test {
+  protected:
+    FrequencyResponse response_ = MeasuredCoils(
+        ",", Impedance::Z2,
+        {{1, 30, -40}, {2, 50, 0}, {3, -10, 40}, {4, 25, 25}, {5, HUGE_VAL, 0}, {6, 100, 50}});
+    FormState calculated_ = TwoCoils(",");
+
+    SmithView At(std::size_t point) {
+        SmithInput input = Input(&calculated_, &response_);
+        input.measuredPoint = point;
+        return DescribeSmithView(input);
+    }
+};
+
+TEST_F(MeasuredSmith, ThePathOfTheFileHasAGapWhereAPointIsOutsideOrUnreadable) {
+    const SmithView view = At(0);
+    ASSERT_EQ(view.paths.size(), 3u);
+    EXPECT_EQ(view.paths[0].name, "Zp");
+    EXPECT_EQ(view.paths[1].name, "Zs");
+    const SmithPath& measured = view.paths[2];
+    EXPECT_EQ(measured.name, "Z2 misurata");
+    EXPECT_EQ(measured.trace, Trace::Z2);
+    ASSERT_EQ(measured.runs.size(), 3u);
+    EXPECT_EQ(measured.runs[0].first, 0u);
+    EXPECT_EQ(measured.runs[0].points.size(), 2u);
+    EXPECT_EQ(measured.runs[1].first, 3u);
+    EXPECT_EQ(measured.runs[1].points.size(), 1u);
+    EXPECT_EQ(measured.runs[2].first, 5u);
+    EXPECT_EQ(measured.runs[2].points.size(), 1u);
+    // 50 ohm at 2 MHz: the centre.
+    EXPECT_EQ(SmithPathPointAt(measured, 1), (Place{0, 0}));
+    EXPECT_FALSE(SmithPathPointAt(measured, 2).has_value());
+    EXPECT_FALSE(SmithPathPointAt(measured, 4).has_value());
+    EXPECT_FALSE(SmithPathPointAt(measured, 6).has_value());
+    EXPECT_EQ(view.notes.back(),
+              "Dove la resistenza di Z2 misurata è negativa (|\u0393| > 1) il suo percorso esce "
+              "dalla carta e non è disegnato.");
+}
+
+TEST_F(MeasuredSmith, TheChosenPointsImpedancesAreMarked) {
+    const SmithView first = At(0);
+    ASSERT_EQ(first.marks.size(), 4u);
+    EXPECT_EQ(first.marks[1].name, "Z2");
+    EXPECT_EQ(first.marks[1].trace, Trace::Z2);
+    EXPECT_EQ(first.marks[1].value, "Z2 misurata = 30,000 \u03A9 \u2212 j40,000 \u03A9");
+    // Z2 / Z0 = 0.6 - j0.8: Γ = (-0.4 - j0.8) / (1.6 - j0.8) = -j0.5.
+    EXPECT_NEAR(first.marks[1].at.x, 0.0, 1E-12);
+    EXPECT_NEAR(first.marks[1].at.y, -0.5 * first.radius, 1E-12);
+    // Z1 as Calcola took it at 1 MHz.
+    EXPECT_EQ(first.marks[0].value, "Z1 = 10,000 \u03A9 + j6,2832 \u03A9");
+
+    const SmithView outside = At(2);
+    EXPECT_TRUE(outside.marks[1].onEdge);
+    EXPECT_EQ(outside.marks[1].value, "Z2 misurata = \u221210,000 \u03A9 + j40,000 \u03A9");
+    EXPECT_EQ(outside.notes.front(),
+              "Z2 ha resistenza negativa (|\u0393| > 1): è segnata sul bordo della carta.");
+    EXPECT_EQ(outside.marks[0].value, "Z1 = 10,000 \u03A9 + j18,850 \u03A9");
+
+    // Where Calcola stopped, Z1 and the measured Z2 alone.
+    const SmithView stopped = At(4);
+    ASSERT_EQ(stopped.marks.size(), 2u);
+    EXPECT_EQ(stopped.marks[0].name, "Z1");
+    EXPECT_EQ(stopped.marks[1].name, "Z2");
+
+    // A point beyond the file's: the Calcola shown.
+    const SmithView beyond = At(10);
+    ASSERT_EQ(beyond.marks.size(), 4u);
+    EXPECT_EQ(beyond.marks[1].value, "Z2 = 20,000 \u03A9 + j12,566 \u03A9");
+}
+
+TEST(MeasuredSmithTest, AMeasuredZ1IsMarkedAndDrawnAsZ1) {
+    const FormState calculated = TwoCoils(",");
+    const FrequencyResponse response =
+        MeasuredCoils(",", Impedance::Z1, {{1, 30, -40}, {2, 50, 0}});
+    const SmithView view = DescribeSmithView(Input(&calculated, &response));
+    ASSERT_EQ(view.marks.size(), 4u);
+    EXPECT_EQ(view.marks[0].name, "Z1");
+    EXPECT_EQ(view.marks[0].value, "Z1 misurata = 30,000 \u03A9 \u2212 j40,000 \u03A9");
+    EXPECT_EQ(view.marks[1].value, "Z2 = 20,000 \u03A9 + j12,566 \u03A9");
+    ASSERT_EQ(view.paths.size(), 3u);
+    EXPECT_EQ(view.paths[2].name, "Z1 misurata");
+    EXPECT_EQ(view.paths[2].trace, Trace::Z1);
+    EXPECT_TRUE(view.notes.empty());
+}
+
+TEST_F(MeasuredSmith, ReadsOutTheMeasuredImpedanceWithItsReflection) {
+    const std::string readout = SmithReadout(response_, 1, 50, ",");
+    const std::string measured =
+        ". Z2 misurata = 50,000 \u03A9 + j0 \u03A9: |\u0393| = 0,0000, "
+        "\u2220\u0393 = 0,0\u00B0, ROS = 1,00, perdita di ritorno = "
+        "\u221E dB.";
+    EXPECT_EQ(readout.rfind("f = 2,0000 MHz. Zp = ", 0), 0u) << readout;
+    ASSERT_GE(readout.size(), measured.size());
+    EXPECT_EQ(readout.substr(readout.size() - measured.size()), measured);
+    EXPECT_EQ(SmithReadout(response_, 4, 50, ","),
+              "f = 5,0000 MHz: " + *response_.points[4].message);
+}
+
+// Of the candidates, the first that overlaps nothing, else the first of those that overlap
+// least; boxes overlap by any area, not by a shared edge.
+TEST(TextBoxesTest, ALabelGoesWhereItOverlapsLeast) {
+    const TextLabel made = MakeLabel("f(t)", 1.0);  // four advances of 0.4 em, 1.2 em high
+    EXPECT_DOUBLE_EQ(made.width, 1.6);
+    EXPECT_DOUBLE_EQ(made.height, 1.2);
+    const TextLabel label{"x", {}, 2.0, 1.0};
+    const std::vector<Box> taken = {{0, 0, 10, 10}};
+    const Box inside = {-100, -100, 100, 100};
+    // Overlapping 2 x 1, 2 x 0.5, 2 x 0.03125 twice, then 2 x 0.5 again.
+    const std::vector<Place> crowded = {{5, 5}, {5, 10}, {5, 10.46875}, {5, -0.46875}, {5, 10}};
+    EXPECT_EQ(FreePlace(label, crowded, taken, inside), (Place{5, 10.46875}));
+    const std::vector<Place> free = {{5, 5}, {5, 11}, {5, 12}};
+    EXPECT_EQ(FreePlace(label, free, taken, inside), (Place{5, 11}));
+    EXPECT_TRUE(Overlap({0, 0, 1, 1}, {0.99, 0.99, 2, 2}));
+    EXPECT_FALSE(Overlap({0, 0, 1, 1}, {1, 0, 2, 1}));
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ const TickTextCase kTickTexts[] = {
     {"AMillion", 1, 6, ",", "1E+06"},
     {"ManyDigitsWithAnExponent", 25, -8, ",", "2,5E-07"},
     {"NegativeWithAnExponent", -2, 8, ".", "\u22122E+08"},
+    {"TwoDigitExponent", 1, 10, ".", "1E+10"},
     {"ThreeDigitExponent", 1, 120, ".", "1E+120"},
 };
 
@@ -164,6 +165,51 @@ const AxisCase kAxes[] = {
      201.6,
      {"\u2212180", "\u2212135", "\u221290", "\u221245", "0", "45", "90", "135", "180"},
      9},
+    // A step of ten: over five tenths of a span's ninth.
+    {"LinearTensOfAStep", Kind::Linear, 0, 60, {"0", "10", "20", "30", "40", "50", "60"}, 7},
+    // Whole multiples of the step from 1E15 on are beyond what a double tells apart: no
+    // ticks at all rather than wrong ones.
+    {"LinearBeyondTheLargestMultiple", Kind::Linear, 1.2E15, 1.2E15 + 8, {}, 0},
+    {"LinearAcrossTheLargestMultiple", Kind::Linear, 1E15 - 4, 1E15 + 4, {}, 0},
+    {"LinearAcrossMinusTheLargestMultiple", Kind::Linear, -1E15 - 4, -1E15 + 4, {}, 0},
+    {"LinearFromMinusTheLargestMultiple", Kind::Linear, -1E15, -1E15 + 8, {}, 0},
+    // Three of 1, 2 and 5 are enough for them alone, two are not: the even steps.
+    {"LogarithmicThreeOfOneTwoFive", Kind::Logarithmic, 2, 10, {"2", "5", "10"}, 9},
+    {"LogarithmicTwoOfOneTwoFive", Kind::Logarithmic, 2.5, 15, {"5", "10", "15"}, 3},
+    // Ten of 1, 2 and 5 are all labelled; eleven are too many, and each decade is labelled.
+    {"LogarithmicTenOfOneTwoFive",
+     Kind::Logarithmic,
+     1,
+     1000,
+     {"1", "2", "5", "10", "20", "50", "100", "200", "500", "1000"},
+     28},
+    {"LogarithmicElevenOfOneTwoFive", Kind::Logarithmic, 0.5, 1000, {"1", "10", "100", "1000"}, 33},
+    // Eight decades labelled at most: seven decades give eight labels, eight every second one.
+    {"LogarithmicSevenDecades",
+     Kind::Logarithmic,
+     1,
+     1E7,
+     {"1", "10", "100", "1000", "10000", "100000", "1E+06", "1E+07"},
+     8},
+    {"LogarithmicEightDecades",
+     Kind::Logarithmic,
+     1,
+     1E8,
+     {"1", "100", "10000", "1E+06", "1E+08"},
+     9},
+    // Steps of 30 degrees up to nine of them, of 45 up to nine, then of 90.
+    {"PhasesThreeQuarters",
+     Kind::Angle,
+     -135,
+     135,
+     {"\u2212120", "\u221290", "\u221260", "\u221230", "0", "30", "60", "90", "120"},
+     9},
+    {"PhasesOverAWholeTurn",
+     Kind::Angle,
+     -300,
+     300,
+     {"\u2212270", "\u2212180", "\u221290", "0", "90", "180", "270"},
+     7},
     {"NoRange", Kind::Linear, 1, 1, {}, 0},
     {"LogarithmicFromZero", Kind::Logarithmic, 0, 10, {}, 0},
 };
