@@ -43,6 +43,8 @@ web_packages=(emscripten node-acorn fonttools chromium chromium-driver webkit2gt
 case "$action" in
 test | web) packages+=("${web_packages[@]}") ;;
 esac
+# The mutation tool's own test compiles a fault with Ninja to see its object code unchanged.
+if [ "$action" = test ]; then packages+=(ninja-build); fi
 case "$action" in
 fuzz) packages+=(clang libclang-rt-14-dev) ;;
 bench) packages+=(libbenchmark-dev valgrind python3-numpy time "${web_packages[@]}") ;;

@@ -22,8 +22,10 @@ Each fault is built in one of several build folders of its own (a copy of the tr
 core, and the tests that can see it run with a time limit: a test that fails, crashes or hangs
 catches it (one of the window's, which wait on a display and buses, when it does so twice); a
 test none of whose programs the fault rebuilt is not run.
-A fault that does not compile is not counted. A survivor that no behaviour can tell apart
-is argued in tests/equivalent-mutants.txt, one line each, five fields parted by tabs:
+A fault that does not compile is not counted, nor is one that the compiler makes the same
+program of: where a fault in a .cpp file compiles to the very bytes of the unmutated object
+file, no behaviour can tell it apart ("same code"), and no test is run for it. Any other
+survivor that no behaviour can tell apart is argued in tests/equivalent-mutants.txt, one line each, five fields parted by tabs:
     FILE  FUNCTION  ORIGINAL LINE  MUTATED LINE  why no behaviour can tell them apart
 FUNCTION is the function or class the line stands in (Class::Function for a member), "-"
 outside any; where that function holds the same line with the same fault more than once,
@@ -63,10 +65,14 @@ EQUIVALENT = ROOT / "tests" / "equivalent-mutants.txt"
 ALL_FOLDERS = ["arith", "calc", "chart", "cli", "ui"]
 
 # The tests that can see a fault in each folder, by their CTest labels, and by name.
-# A fault in the core may show only in the window (a caption, a spoken name), so the window's
+# A fault in the core may show only in the window (a caption, a result box), so the window's
 # tests see arith and calc too; they run after the core's own, which are quicker to build.
+# The screen reader's test (a11y) hears what the window's own code names, and takes half a
+# minute: it judges the faults of the window and of its charts alone. Over a whole run it had
+# caught none of the 2,900 faults of arith and calc that were caught, while it doubled the time
+# that their survivors took.
 WINDOW_LABELS = {"ui", "a11y"}
-LABELS = {"arith": {"core", "cli"} | WINDOW_LABELS, "calc": {"core", "cli"} | WINDOW_LABELS,
+LABELS = {"arith": {"core", "cli", "ui"}, "calc": {"core", "cli", "ui"},
           "chart": {"core"} | WINDOW_LABELS, "cli": {"cli"}, "ui": WINDOW_LABELS}
 NAMED = {"ui": {"morvane_command_line"}}
 
@@ -655,6 +661,8 @@ def match_argued(argued, mutants, folders, verdicts=None):
         verdict = (verdicts or {}).get(index)
         if verdict == "caught":
             problems.append(f"{line.describe()}: stale, the tests catch this fault now")
+        elif verdict == "same code":
+            pass  # needless, not wrong: the report lists it
         elif verdict == "stillborn":
             problems.append(f"{line.describe()}: stale, this fault does not compile")
     return named, problems
@@ -701,6 +709,8 @@ class Worker:
         self.build = self.folder / "build"
         self.with_ui = with_ui
         self.tests = []
+        self.objects = {}        # by source file, the object files made of it
+        self.unmutated_code = {}  # by source file, those object files' bytes unmutated
 
     def prepare(self):
         for name in tracked_files():
@@ -750,7 +760,10 @@ class Worker:
             if not labels & set().union(*LABELS.values()) and \
                     test["name"] not in set().union(*NAMED.values()):
                 continue  # the package and the exhaustive checks see no fault sooner
-            tests.append({"name": test["name"], "labels": labels,
+            # A parameterised case's name may end with its parameter's bytes, pointers among
+            # them, which differ from one build folder to the next.
+            name = test["name"].split("  # GetParam() = ")[0]
+            tests.append({"name": name, "labels": labels,
                           "command": command, "environment": environment,
                           "cwd": properties.get("WORKING_DIRECTORY", str(self.build))})
         return tests
@@ -839,19 +852,67 @@ class Worker:
         except subprocess.TimeoutExpired:
             return True
 
+    def objects_of(self, relative):
+        """The object files compiled from a source file: none for a header, or where the
+        build folder is not Ninja's."""
+        if relative not in self.objects:
+            self.objects[relative] = []
+            if (self.build / "build.ninja").exists() and relative.endswith(".cpp"):
+                query = subprocess.run(["ninja", "-C", str(self.build), "-t", "query",
+                                        str(self.source / relative)], capture_output=True,
+                                       text=True)
+                if query.returncode == 0:
+                    section = None
+                    for line in query.stdout.splitlines():
+                        if line.startswith("  ") and not line.startswith("    "):
+                            section = line.strip()
+                        elif line.startswith("    ") and section == "outputs:":
+                            self.objects[relative].append(line.strip())
+        return self.objects[relative]
+
+    def object_code(self, objects):
+        return [(self.build / name).read_bytes() for name in objects]
+
+    def same_code(self, mutant):
+        """Whether the fault compiles to the unmutated object files, byte for byte; None
+        when it does not compile. The source holds the fault when this is called."""
+        objects = self.objects_of(mutant.path)
+        if not objects:
+            return False
+        status, _ = self.build_targets(objects)
+        if status != 0:
+            return None
+        return self.object_code(objects) == self.unmutated_code[mutant.path]
+
+    def remember_unmutated_code(self, relative):
+        """The object files of a source as it is unmutated, built once a build folder first
+        meets one of its faults (a header's fault may have left them built from it)."""
+        objects = self.objects_of(relative)
+        if objects and relative not in self.unmutated_code:
+            status, _ = self.build_targets(objects)
+            if status != 0:
+                raise RuntimeError(f"{relative} does not compile unmutated")
+            self.unmutated_code[relative] = self.object_code(objects)
+
     def verdict(self, mutant, time_limit, catchers):
         """Whether the tests catch a fault: "caught", "survived" or "stillborn", and the test
         that caught it. The tests that caught most faults of the same file so far go first,
         quickest first among equals: a fault is usually caught by what caught its neighbours."""
         path = self.source / mutant.path
         original = path.read_text(encoding="utf-8")
+        self.remember_unmutated_code(mutant.path)
         lines = original.split("\n")
         lines[mutant.line - 1] = mutant.mutated
         path.write_text("\n".join(lines), encoding="utf-8")
         try:
             folder = mutant.path.split("/")[0]
             changed = {}  # by target, whether the fault rebuilt it
-            compiled = False
+            same = self.same_code(mutant)
+            if same is None:
+                return "stillborn", None
+            if same:
+                return "same code", None
+            compiled = bool(self.objects_of(mutant.path))
             # Each test's programs are built just before it runs: a fault the quick tests
             # catch never waits for the slower programs to link.
             tests = self.commands_for(folder)
@@ -885,28 +946,32 @@ class Worker:
 def report(mutants, verdicts, seconds, folders, elapsed, jobs, problems, named):
     lines = [f"Mutation run over {', '.join(folders)}: {elapsed / 60:.1f} minutes with "
              f"{jobs} jobs", ""]
-    lines.append(f"{'folder':<8} {'planted':>8} {'built':>6} {'caught':>7} {'argued':>7} "
-                 f"{'survived':>9} {'score':>7} {'judging':>8}")
+    lines.append(f"{'folder':<8} {'planted':>8} {'built':>6} {'same':>5} {'caught':>7} "
+                 f"{'argued':>7} {'survived':>9} {'score':>7} {'judging':>8}")
     survivors = []
     for folder in folders:
         mine = [i for i in verdicts if mutants[i].path.startswith(folder + "/")]
         built = [i for i in mine if verdicts[i] != "stillborn"]
+        same = sum(1 for i in built if verdicts[i] == "same code")
         caught = sum(1 for i in built if verdicts[i] == "caught")
         equivalent = [i for i in built if verdicts[i] == "survived" and i in named]
         left = [i for i in built if verdicts[i] == "survived" and i not in named]
         survivors += left
-        judged = len(built) - len(equivalent)
+        judged = len(built) - same - len(equivalent)
         score = 100.0 * caught / judged if judged else 100.0
         busy = sum(seconds[i] for i in mine) / 60
-        lines.append(f"{folder:<8} {len(mine):>8} {len(built):>6} {caught:>7} "
+        lines.append(f"{folder:<8} {len(mine):>8} {len(built):>6} {same:>5} {caught:>7} "
                      f"{len(equivalent):>7} {len(left):>9} {score:>6.1f}% {busy:>6.1f}m")
-    lines += ["", "(judging: the minutes the faults of a folder kept one job busy)", "",
-              f"{'rule':<11} {'planted':>8} {'built':>6} {'caught':>7} {'argued':>7} "
+    lines += ["", "(same: compiled to the unmutated object code, byte for byte; score: caught of "
+              "built less same and argued; judging: the minutes the faults of a folder kept one "
+              "job busy)", "",
+              f"{'rule':<11} {'planted':>8} {'built':>6} {'same':>5} {'caught':>7} {'argued':>7} "
               f"{'survived':>9}"]
     for rule in sorted({mutants[i].rule for i in verdicts}):
         mine = [i for i in verdicts if mutants[i].rule == rule]
         built = [i for i in mine if verdicts[i] != "stillborn"]
         lines.append(f"{rule:<11} {len(mine):>8} {len(built):>6} "
+                     f"{sum(1 for i in built if verdicts[i] == 'same code'):>5} "
                      f"{sum(1 for i in built if verdicts[i] == 'caught'):>7} "
                      f"{sum(1 for i in built if verdicts[i] == 'survived' and i in named):>7} "
                      f"{sum(1 for i in built if verdicts[i] == 'survived' and i not in named):>9}")
@@ -916,6 +981,11 @@ def report(mutants, verdicts, seconds, folders, elapsed, jobs, problems, named):
     if problems:
         lines += ["", f"Argued lines that do not name one surviving fault ({len(problems)}):"]
         lines += problems
+    needless = sorted(i for i in named if verdicts.get(i) == "same code")
+    if needless:
+        lines += ["", f"Argued lines the compiler makes needless, its code the same "
+                  f"({len(needless)}):"]
+        lines += [named[i].describe() for i in needless]
     text = "\n".join(lines) + "\n"
     WORK.mkdir(parents=True, exist_ok=True)
     (WORK / "report.txt").write_text(text, encoding="utf-8")

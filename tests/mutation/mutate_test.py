@@ -4,7 +4,10 @@
 """The mutation tool's own rules and its reading of argued lines, on a small source."""
 
 import pathlib
+import shutil
+import subprocess
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -211,6 +214,63 @@ class ArguedLines(unittest.TestCase):
                 self.assertEqual(unreadable, [
                     "line 3: not five fields parted by tabs (FILE, FUNCTION, ORIGINAL LINE, "
                     "MUTATED LINE, why)"])
+
+
+COUNTED = """\
+#include <cstddef>
+
+namespace morvane {
+
+bool AnyGiven(std::size_t count) {
+    return count > 0;
+}
+
+}  // namespace morvane
+"""
+
+
+@unittest.skipUnless(shutil.which("ninja") and shutil.which("cmake"), "needs Ninja and CMake")
+class SameCode(unittest.TestCase):
+    """A fault compiled to the unmutated object's bytes is no fault at all: an unsigned count
+    above zero is one that is not zero, and a compiler makes one program of both."""
+
+    def setUp(self):
+        self.folder = pathlib.Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, self.folder)
+        source = self.folder / "src"
+        (source / "core").mkdir(parents=True)
+        (source / "core" / "count.cpp").write_text(COUNTED, encoding="utf-8")
+        (source / "CMakeLists.txt").write_text(
+            "cmake_minimum_required(VERSION 3.25)\nproject(counted CXX)\n"
+            "add_library(counted STATIC core/count.cpp)\n", encoding="utf-8")
+        build = self.folder / "build"
+        subprocess.run(["cmake", "-S", str(source), "-B", str(build), "-G", "Ninja",
+                        "-DCMAKE_CXX_FLAGS=-O1"], check=True, capture_output=True)
+        subprocess.run(["ninja", "-C", str(build)], check=True, capture_output=True)
+        self.worker = mutate.Worker.__new__(mutate.Worker)
+        self.worker.folder, self.worker.source, self.worker.build = self.folder, source, build
+        self.worker.objects, self.worker.unmutated_code = {}, {}
+        self.mutants = mutate.plant_file("core/count.cpp", COUNTED)
+
+    def judge(self, mutated):
+        mutant = self.mutants[find(self.mutants, "return count > 0;", mutated)[0]]
+        path = self.worker.source / mutant.path
+        original = path.read_text(encoding="utf-8")
+        self.worker.remember_unmutated_code(mutant.path)
+        lines = original.split("\n")
+        lines[mutant.line - 1] = mutant.mutated
+        path.write_text("\n".join(lines), encoding="utf-8")
+        try:
+            return self.worker.same_code(mutant)
+        finally:
+            path.write_text(original, encoding="utf-8")
+
+    def test_only_the_fault_of_the_same_program_is_the_same_code(self):
+        self.assertEqual(self.worker.objects_of("core/count.cpp"),
+                         ["CMakeFiles/counted.dir/core/count.cpp.o"])
+        self.assertTrue(self.judge("return count != 0;"))
+        self.assertFalse(self.judge("return count >= 0;"))
+        self.assertFalse(self.judge("return count > 1;"))
 
 
 if __name__ == "__main__":
