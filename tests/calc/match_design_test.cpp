@@ -604,6 +604,18 @@ TEST(WorkedExamples, PiAndTOfQFifteen) {
     ExpectMatches(design, 1000);
 }
 
+// The matching views design from the form Calcola filled: typed reactances keep the f typed
+// beside them, which Calcola itself does not read.
+TEST(MatchDesign, FormOfTypedReactancesIsDesignedAtItsFrequency) {
+    const CalculationOutcome calculated = RunCalculation(DirectLoad("10", "5", "7"), ".");
+    ASSERT_FALSE(calculated.message.has_value()) << calculated.message.value_or("");
+    const MatchDesign design = DesignMatchFor(calculated.form, Request(MatchedLoad::Z1));
+    ASSERT_EQ(design.outcome, MatchOutcome::Designed) << design.message.value_or("");
+    EXPECT_EQ(design.frequency, 7.0);
+    EXPECT_TRUE(design.loadHeldConstant);
+    ExpectMatches(design, Complex(10, 5));
+}
+
 // ---- Messages -------------------------------------------------------------------------------
 
 struct MessageCase {
