@@ -38,6 +38,9 @@ const PowerCase kCases[] = {
     // Ratios near the ends of the doubles: no product on the way overflows.
     {"HugeRatio", 1E300, 0.5, 1E150},
     {"TinyRatio", 1E-300, 1.0 / 3, 1.0000000000000128E-100},
+    // The root of the double next above 4 lies just short of halfway from 2 to the double after
+    // it: 2, its low part almost half a step, which from below 2 would be more than half a step.
+    {"JustAboveAPowerOfTwo", 4.000000000000001, 0.5, 2},
     {"NoneOfTheRatio", 100, 0, 1},
     {"AllOfTheRatio", 100, 1, 100},
 };

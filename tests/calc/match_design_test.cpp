@@ -604,6 +604,18 @@ TEST(WorkedExamples, PiAndTOfQFifteen) {
     ExpectMatches(design, 1000);
 }
 
+// The matching views design from the form Calcola filled: typed reactances keep the f typed
+// beside them, which Calcola itself does not read.
+TEST(MatchDesign, FormOfTypedReactancesIsDesignedAtItsFrequency) {
+    const CalculationOutcome calculated = RunCalculation(DirectLoad("10", "5", "7"), ".");
+    ASSERT_FALSE(calculated.message.has_value()) << calculated.message.value_or("");
+    const MatchDesign design = DesignMatchFor(calculated.form, Request(MatchedLoad::Z1));
+    ASSERT_EQ(design.outcome, MatchOutcome::Designed) << design.message.value_or("");
+    EXPECT_EQ(design.frequency, 7.0);
+    EXPECT_TRUE(design.loadHeldConstant);
+    ExpectMatches(design, Complex(10, 5));
+}
+
 // ---- Messages -------------------------------------------------------------------------------
 
 struct MessageCase {
@@ -701,6 +713,16 @@ const MessageCase kMessages[] = {
     // Q^2 + 1 overflows: the pi and T networks' values leave the doubles' range.
     {"QBeyondTheDesign", Given(kTwoCoils), Request(MatchedLoad::Series, "50", "0", "1e200"),
      MatchOutcome::Stopped, "Risultato fuori dall'intervallo di calcolo."},
+    // Q^2 = 1.44E308 is still a double, and so is the T network's virtual resistance,
+    // 1.44E308 ohm; the pi network's, 2 / 1.44E308 ohm, is below the normal doubles.
+    {"QBeyondThePiNetworkAlone", DirectLoad("2", "0"),
+     Request(MatchedLoad::Z1, "1", "0", "1.2e154"), MatchOutcome::Stopped,
+     "Risultato fuori dall'intervallo di calcolo."},
+    // Q^2 = 1E308: the pi network's virtual resistance, 100 / 1E308 ohm, is a normal double; the
+    // T network's, 50 x 1E308 ohm, overflows.
+    {"QBeyondTheTNetworkAlone", DirectLoad("100", "0"),
+     Request(MatchedLoad::Z1, "50", "0", "1e154"), MatchOutcome::Stopped,
+     "Risultato fuori dall'intervallo di calcolo."},
     // At 1E-305 MHz a capacitor's value overflows; at 1E308 MHz every value is zero.
     {"FrequencyTooLowForTheValues", DirectLoad("10", "1", "1e-305"), Request(MatchedLoad::Z1),
      MatchOutcome::Stopped, "Risultato fuori dall'intervallo di calcolo."},

@@ -131,6 +131,8 @@ const PointCase kPointCases[] = {
      false},
     {"TheOtherAloneAtThePointsFrequency", kCoilAsZ2, Impedance::Z1, 2, MatchedLoad::Z2, false,
      MeasuredHeld::No, false},
+    {"TheOtherZ1AloneBesideAMeasuredZ2", kCoilAsZ1, Impedance::Z2, 0, MatchedLoad::Z1, false,
+     MeasuredHeld::No, false},
     {"BesideATypedReactance", kTypedZ2, Impedance::Z1, 1, MatchedLoad::Parallel, true,
      MeasuredHeld::Alone, false},
     {"TheTypedReactanceAlone", kTypedZ2, Impedance::Z1, 1, MatchedLoad::Z2, true, MeasuredHeld::No,
@@ -161,6 +163,25 @@ TEST(MeasuredPointMatch, BandHoldsTheMeasuredImpedanceAndFollowsTheCoil) {
             EXPECT_NEAR(reflection, 1.0 / 3.0, 1e-6) << "edge at " << *edge << " MHz";
         }
     }
+}
+
+// A file may begin below a tenth of a megahertz: 50 kHz is a frequency like any other.
+TEST(MeasuredPointMatch, DesignsAtAPointOfFiftyKilohertz) {
+    auto load = std::make_shared<MeasuredLoad>();
+    load->impedance = Impedance::Z1;
+    load->fileName = "antenna.s1p";
+    load->points = {{0.05, 25.0, 20.0}};
+    const FrequencyResponse response = SweepMeasured(Calculated(kCoilAsZ2), load);
+    const MatchDesign design =
+        DesignMatchAtPoint(response, 0, {MatchedLoad::Z1, "50", "0", std::nullopt});
+    EXPECT_EQ(design.outcome, MatchOutcome::Designed) << design.message.value_or("");
+    EXPECT_EQ(design.frequency, 0.05);
+    for (const MatchSolution& solution : design.solutions) {
+        EXPECT_LE(ReflectionAgainst(CascadeInput(PartsOf(solution), 0.05, {25.0, 20.0}),
+                                    Complex(50.0, 0.0)),
+                  1e-9);
+    }
+    EXPECT_FALSE(design.solutions.empty());
 }
 
 struct StopCase {

@@ -267,21 +267,26 @@ INSTANTIATE_TEST_SUITE_P(Sweeps, ResonanceTest, testing::ValuesIn(kCases),
 // R1 = R2 = 100.00000000000036 ohm, sqrt(L/C) to 1.8E-15: the parallel reactance, about 1E-15
 // of the terms that make it, is lost in their rounding from about f0 / 1.7 to 1.7 f0. The sign
 // still changes at f0, in the middle of that band by ratio, on either scale; where exactly
-// within a few per cent the band's edges, moved by rounding, decide.
+// within a few per cent the band's edges, moved by rounding, decide. The parallel is capacitive
+// below the band; with R1 = R2 as far below sqrt(L/C), inductive: the band is crossed from
+// either sign.
 TEST(ResonanceBandTest, NearlyConstantResistanceChangesSignInTheMiddleOfItsBand) {
-    GivenTexts given;
-    given[0] = "100.00000000000036";  // R1
-    given[1] = "1";                   // L1
-    given[2] = "100.00000000000036";  // R2
-    given[6] = "100";                 // C2
-    for (const Sweep& sweep : {Sweep{1, 100, 2, true}, Sweep{1, 100, 1001, false}}) {
-        const ResonanceReport report = FindResonances(given, sweep);
-        ASSERT_EQ(report.resonances.size(), 2u);
-        for (const Resonance& resonance : report.resonances) {
-            EXPECT_NEAR(resonance.frequency, kLcMHz, kLcMHz * 0.05)
-                << (resonance.connection == Connection::Series ? "series" : "parallel");
+    for (const char* resistance : {"100.00000000000036", "99.99999999999964"}) {
+        GivenTexts given;
+        given[0] = resistance;  // R1
+        given[1] = "1";         // L1
+        given[2] = resistance;  // R2
+        given[6] = "100";       // C2
+        for (const Sweep& sweep : {Sweep{1, 100, 2, true}, Sweep{1, 100, 1001, false}}) {
+            const ResonanceReport report = FindResonances(given, sweep);
+            ASSERT_EQ(report.resonances.size(), 2u) << resistance;
+            for (const Resonance& resonance : report.resonances) {
+                EXPECT_NEAR(resonance.frequency, kLcMHz, kLcMHz * 0.05)
+                    << resistance
+                    << (resonance.connection == Connection::Series ? " series" : " parallel");
+            }
+            EXPECT_TRUE(report.resistive.empty()) << resistance;
         }
-        EXPECT_TRUE(report.resistive.empty());
     }
 }
 
