@@ -69,8 +69,8 @@ ALL_FOLDERS = ["arith", "calc", "chart", "cli", "ui"]
 # tests see arith and calc too; they run after the core's own, which are quicker to build.
 # The screen reader's test (a11y) hears what the window's own code names, and takes half a
 # minute: it judges the faults of the window and of its charts alone. Over a whole run it had
-# caught none of the 2,900 faults of arith and calc that were caught, while it doubled the time
-# that their survivors took.
+# caught none of the 2,803 faults of arith and calc that were caught, while every one of their
+# survivors waited on it, the slowest of their tests.
 WINDOW_LABELS = {"ui", "a11y"}
 LABELS = {"arith": {"core", "cli", "ui"}, "calc": {"core", "cli", "ui"},
           "chart": {"core"} | WINDOW_LABELS, "cli": {"cli"}, "ui": WINDOW_LABELS}
