@@ -81,6 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
                       {{1, 0, -20}, {2, 0, -5}},
                       {{Connection::Series, 1 + 10.0 / 15}, {Connection::Parallel, 1 + 20.0 / 30}},
                       {}},
+        // Points 4 MHz apart, the measured Z2's reactance going from 1 to -99 ohm beside a
+        // typed Z1 of 100 ohm: the series crosses zero a hundredth of the way, at 2.04 MHz; the
+        // parallel's reactance, 1E4 x / (110^2 + x^2), a little later.
+        ResonanceCase{"UnevenStepsNearTheFirstPoint",
+                      {{Text1, "100"}, {Text8, "0"}, {Text3, "1"}, {Text9, "1"}},
+                      Impedance::Z2,
+                      {{2, 10, 1}, {6, 10, -99}},
+                      {{Connection::Series, 2 + 4 * (1.0 / 100)},
+                       {Connection::Parallel,
+                        2 + 4 * ((1E4 / 12101) / (1E4 / 12101 + 99E4 / (12100 + 9801)))}},
+                      {}},
         // 50 ohm beside 50 ohm, at every point.
         ResonanceCase{"ResistiveThroughout",
                       {{Text1, "50"}, {Text8, "0"}, {Text3, "1"}, {Text9, "1"}},
@@ -89,6 +100,51 @@ INSTANTIATE_TEST_SUITE_P(
                       {},
                       {Connection::Parallel, Connection::Series}}),
     testing_support::CaseName<ResonanceCase>);
+
+// The sweep of a measured file runs from its first frequency to its last over its points, by
+// ratio only when the first is above zero.
+TEST(MeasuredSweep, RunsOverTheFilesPoints) {
+    const struct {
+        std::vector<ImpedancePoint> points;
+        double start;
+        double end;
+        bool logarithmic;
+    } rows[] = {{{{0, 50, 0}, {1, 50, 0}, {2, 50, 0}}, 0, 2, false},
+                {{{0.05, 50, 0}, {1, 50, 0}}, 0.05, 1, true},
+                {{{2, 50, 0}, {3, 50, 0}}, 2, 3, true}};
+    for (const auto& row : rows) {
+        auto load = std::make_shared<MeasuredLoad>();
+        load->impedance = Impedance::Z1;
+        load->fileName = "antenna.s1p";
+        load->points = row.points;
+        const FrequencyResponse response = SweepMeasured(
+            Calculated({{Text1, "0"}, {Text8, "10"}, {Text3, "1"}, {Text9, "1"}}), load);
+        EXPECT_EQ(response.sweep.start, row.start);
+        EXPECT_EQ(response.sweep.end, row.end);
+        EXPECT_EQ(response.sweep.points, row.points.size());
+        EXPECT_EQ(response.sweep.logarithmic, row.logarithmic) << row.start;
+    }
+}
+
+// A file whose fault shows only at its end (a point cut short) is refused with the reader's
+// message, as one that shows on the way.
+TEST(MeasuredLoadReading, AProblemAtTheEndIsTold) {
+    const std::string file = "# MHz Z RI R 50\n1 50\n";
+    bool given = false;
+    const MeasuredLoadReading reading =
+        ReadMeasuredLoad(Impedance::Z1, "corto.s1p",
+                         [&](char* buffer, std::size_t capacity) -> std::optional<std::size_t> {
+                             if (given || capacity < file.size()) {
+                                 return std::size_t{0};
+                             }
+                             given = true;
+                             file.copy(buffer, file.size());
+                             return file.size();
+                         });
+    EXPECT_EQ(reading.problem.value_or(""),
+              "corto.s1p, riga 2: il punto è incompleto: ogni punto è una frequenza e due "
+              "valori.");
+}
 
 }  // namespace
 }  // namespace morvane
