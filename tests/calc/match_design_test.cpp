@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "calc/match_csv.h"
+#include "calc/match_parts.h"
 #include "calc/standard_values.h"
 #include "case_name.h"
 #include "network_algebra.h"
@@ -31,6 +32,7 @@ namespace {
 using testing_support::CascadeInput;
 using testing_support::Complex;
 using testing_support::Part;
+using testing_support::PartsOf;
 using testing_support::ReactanceOfPart;
 using testing_support::ReflectionAgainst;
 using testing_support::ReflectionOfSwr;
@@ -74,15 +76,6 @@ GivenTexts DirectLoad(const std::string& R, const std::string& X, const std::str
 MatchRequest Request(MatchedLoad load, const std::string& z0 = "50", const std::string& x0 = "0",
                      std::optional<std::string> q = std::nullopt) {
     return {load, z0, x0, std::move(q)};
-}
-
-std::vector<Part> PartsOf(const MatchSolution& solution) {
-    std::vector<Part> parts;
-    for (const MatchElement& e : solution.elements) {
-        parts.push_back({e.connection == ElementConnection::Series,
-                         e.component == ComponentKind::Coil, e.value});
-    }
-    return parts;
 }
 
 std::vector<Part> StandardPartsOf(const MatchSolution& solution) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calc/match_design.h"
+#include "calc/match_parts.h"
 #include "calc/measured_response.h"
 #include "case_name.h"
 #include "network_algebra.h"
@@ -26,6 +27,7 @@ namespace {
 using testing_support::CascadeInput;
 using testing_support::Complex;
 using testing_support::Part;
+using testing_support::PartsOf;
 using testing_support::ReactanceOfPart;
 using testing_support::ReflectionAgainst;
 
@@ -48,15 +50,6 @@ std::shared_ptr<const MeasuredLoad> Antenna(Impedance impedance) {
     load->fileName = "antenna.s1p";
     load->points = {{7.0, 12.5, -230.75}, {14.2, 36.25, 18.5}, {21.0, 140.0, 310.0}};
     return load;
-}
-
-std::vector<Part> PartsOf(const MatchSolution& solution) {
-    std::vector<Part> parts;
-    for (const MatchElement& e : solution.elements) {
-        parts.push_back({e.connection == ElementConnection::Series,
-                         e.component == ComponentKind::Coil, e.value});
-    }
-    return parts;
 }
 
 // The form beside the measured impedance: the other impedance a resistance of 200 ohm with a
