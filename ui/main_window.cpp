@@ -13,7 +13,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
-#include <QShortcut>
+#include <QPushButton>
 #include <algorithm>
 #include <vector>
 
@@ -24,9 +24,11 @@
 #include "calc/results.h"
 #include "calc/selection.h"
 #include "layout/layout_table.h"
+#include "morvane_version.h"
 #include "ui/accessibility.h"
 #include "ui/chart/chart_window.h"
 #include "ui/control_factory.h"
+#include "ui/menu_bar.h"
 #include "ui/result_label.h"
 #include "ui/shared/icon.h"
 #include "ui/shared/message_box.h"
@@ -38,6 +40,8 @@ namespace {
 
 // "Calcola ": the one click after which the chart may follow.
 constexpr std::string_view kCalculateButton = "Command1";
+// "Esci", which the menu's Esci clicks.
+constexpr std::string_view kExitButton = "Command3";
 
 QString ToQString(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -50,8 +54,6 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(kWindowCaption.data(), kWindowCaption.size()));
     setWindowIcon(WindowIcon());
-    setGeometry(TwipsToPixels(kClientArea));
-    setFixedSize(TwipsToPixels(kClientArea).size());
     // A window is always filled with its palette's Window colour: the form's grey.
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, FillColour(Fill::Form));
@@ -60,19 +62,12 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
     state_.decimalMark = QLocale::system().decimalPoint().toStdString();
 
+    BuildMenuBar();
     BuildControls();
     ConnectControls();
     SetFocusOrder();
     ShowState();
-
-    auto* openChart = new QShortcut(kOpenChartKey, this);
-    connect(openChart, &QShortcut::activated, this, &MainWindow::OpenChart);
-    // Every result by keyboard, without a place in the Tab order: all of them at once.
-    auto* copyAll = new QShortcut(kCopyAllKey, this);
-    connect(copyAll, &QShortcut::activated, this,
-            [this] { QGuiApplication::clipboard()->setText(AllResults()); });
 }
-
 MainWindow::~MainWindow() = default;
 
 QWidget* MainWindow::Control(std::string_view name) const {
@@ -80,9 +75,28 @@ QWidget* MainWindow::Control(std::string_view name) const {
     return found == controls_.end() ? nullptr : found->second;
 }
 
+void MainWindow::BuildMenuBar() {
+    QMenuBar* bar = CreateMenuBar(
+        this, {.openMeasuredLoad = [this] { OpenMeasuredLoad(); },
+               .exit = [this] { Click(kExitButton); },
+               .copyResults = [this] { QGuiApplication::clipboard()->setText(AllResults()); },
+               .openChart = [this] { OpenChart(); },
+               .about = [this] { ShowAbout(); }});
+    // The designer's inner area keeps its size and every control its place in it; the window
+    // grows by the bar and stands where the inner area stood, the bar above it.
+    const QRect inner = TwipsToPixels(kClientArea);
+    const int barHeight = bar->sizeHint().height();
+    bar->setGeometry(0, 0, inner.width(), barHeight);
+    clientArea_ = new QWidget(this);
+    clientArea_->setObjectName("clientArea");
+    clientArea_->setGeometry(0, barHeight, inner.width(), inner.height());
+    setGeometry(inner.adjusted(0, -barHeight, 0, 0));
+    setFixedSize(inner.width(), inner.height() + barHeight);
+}
+
 void MainWindow::BuildControls() {
     for (const ControlRow& row : LayoutTable()) {
-        controls_.emplace(row.name, CreateControl(row, this));
+        controls_.emplace(row.name, CreateControl(row, clientArea_));
     }
     for (const ResultRule& result : kResults) {
         auto* label = static_cast<ResultLabel*>(Control(result.control));
@@ -201,6 +215,23 @@ void MainWindow::OpenChart() {
     chart_->show();
     chart_->raise();
     chart_->activateWindow();
+}
+
+void MainWindow::OpenMeasuredLoad() {
+    OpenChart();
+    // The chart window's own button, so that the choice is made as there and stays there.
+    if (auto* button = chart_->findChild<QPushButton*>("openMeasured")) {
+        button->click();
+    }
+}
+
+void MainWindow::ShowAbout() {
+    QMessageBox::about(this, "Informazioni su Morvane",
+                       QString("Morvane %1\n\n"
+                               "Impedenze in parallelo e in serie, grafici in frequenza, carta "
+                               "di Smith e reti di adattamento.\n\n"
+                               "Software libero: GNU GPL, versione 3 o successiva.")
+                           .arg(MORVANE_VERSION));
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {

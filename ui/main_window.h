@@ -16,8 +16,9 @@ namespace morvane {
 struct ResultRule;
 class ChartWindow;
 
-// Form1: the calculator's one window. It owns the FormState, hands every click to the
-// calculator logic and then shows the whole FormState again.
+// Form1: the calculator's one window, its menu bar above the designer's inner area. It owns
+// the FormState, hands every click to the calculator logic and then shows the whole FormState
+// again.
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -29,12 +30,17 @@ class MainWindow : public QWidget {
 
     // The control of the given designer name ("Text5", "Label14" ...), or nullptr.
     QWidget* Control(std::string_view name) const;
+    // The designer's inner area, which holds every control at its place; the menu bar stands
+    // above it, and the window is as much taller.
+    QWidget* ClientArea() const { return clientArea_; }
 
     // A click on the named check box, option button or button ("Command1" is "Calcola "), as
     // the calculator's logic handles it, then the form shown again.
     void Click(std::string_view control);
     // "Grafico in frequenza…" (Ctrl+G): opens the chart window, or brings it forward.
     void OpenChart();
+    // "Carico misurato…": the chart window, and in it the choice of a Touchstone file.
+    void OpenMeasuredLoad();
     ChartWindow* Chart() const { return chart_; }
 
   protected:
@@ -42,10 +48,12 @@ class MainWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void BuildMenuBar();
     void BuildControls();
     void ConnectControls();
     void SetFocusOrder();
     void ShowState();
+    void ShowAbout();
     // A result's reading aid: engineering notation in ohm, or the phase in degrees.
     QString ReadingOf(const ResultRule& result) const;
     // Every result as "name<TAB>text" rows, parallel first: pastes into a spreadsheet.
@@ -54,6 +62,7 @@ class MainWindow : public QWidget {
     FormState state_;
     std::optional<FormState> lastCalculated_;  // the form of the last Calcola that succeeded
     ChartWindow* chart_ = nullptr;             // a window of its own, owned as this one's child
+    QWidget* clientArea_ = nullptr;
     std::unordered_map<std::string_view, QWidget*> controls_;
 };
 

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -188,7 +189,13 @@ class LayoutTest : public QObject {
     void windowHasFixedClientArea() {
         QCOMPARE(window_->objectName(), QString("Form1"));
         QCOMPARE(window_->windowTitle(), QString("Morvane"));
-        QCOMPARE(window_->size(), QSize(662, 641));
+        // The designer's inner area, whole, under the menu bar; the window is as much taller.
+        auto* bar = window_->findChild<QMenuBar*>("menuBar", Qt::FindDirectChildrenOnly);
+        QVERIFY(bar != nullptr);
+        QVERIFY(bar->height() > 0);
+        QCOMPARE(bar->geometry(), QRect(0, 0, 662, bar->height()));
+        QCOMPARE(window_->ClientArea()->geometry(), QRect(0, bar->height(), 662, 641));
+        QCOMPARE(window_->size(), QSize(662, 641 + bar->height()));
         QCOMPARE(window_->minimumSize(), window_->maximumSize());
         QCOMPARE(window_->palette().color(QPalette::Window), QColor(192, 192, 192));
         QVERIFY(!window_->windowIcon().isNull());
@@ -202,7 +209,8 @@ class LayoutTest : public QObject {
             expected << c.name;
         }
         QStringList actual;
-        for (QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        for (QWidget* child :
+             window_->ClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             actual << child->objectName();
         }
         expected.sort();
@@ -221,13 +229,13 @@ class LayoutTest : public QObject {
         QFETCH(const ExpectedControl*, control);
         QWidget* widget = window_->findChild<QWidget*>(control->name);
         QVERIFY(widget != nullptr);
-        QCOMPARE(widget->parentWidget(), window_);
+        QCOMPARE(widget->parentWidget(), window_->ClientArea());
         QVERIFY(IsOfKind(widget, control->kind));
         // Twips to pixels, 15 to one, exactly: no widget may resize itself.
         const QRect expected(control->twips[0] / 15, control->twips[1] / 15, control->twips[2] / 15,
                              control->twips[3] / 15);
         QCOMPARE(widget->geometry(), expected);
-        QVERIFY(window_->rect().contains(widget->geometry()));
+        QVERIFY(window_->ClientArea()->rect().contains(widget->geometry()));
         if (control->kind != TextBox && control->kind != Picture) {
             QCOMPARE(CaptionOf(widget), QString::fromUtf8(control->caption));
         }
