@@ -34,7 +34,7 @@ packages=(
     cmake g++ make pkgconf
     qt6-base-dev libgl-dev qt6-svg-dev qt6-translations-l10n
     libgtest-dev libcli11-dev libcsv-dev libfast-float-dev libfmt-dev
-    fonts-liberation2
+    fonts-liberation2 fonts-dejavu-core
     locales-all
     desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
     xvfb xauth dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 procps
