@@ -133,7 +133,8 @@ bench)
     bench/instructions.sh build/bench
     bench/startup.sh build/bench
     bench/cli_sweep.sh build/bench
-    LC_ALL=C.UTF-8 xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/morvane_chart_redraw
+    LC_ALL=C.UTF-8 tests/on_own_display.sh "-screen 0 1280x1024x24" \
+        build/bench/bench/morvane_chart_redraw
     build default
     web_page
     web_page --static --output build/web/static-controls.html
