@@ -146,13 +146,18 @@ QStringList Uncovered(const DrawnText& drawn) {
             found = found || raw.supportsCharacter(code);
         }
         if (!found) {
-            uncovered << QString("U+%1 «%2» in «%3» (%4, in %5)")
+            uncovered << QString("U+%1 «%2»")
                              .arg(uint(code), 4, 16, QChar('0'))
-                             .arg(QString::fromUcs4(&code, 1), drawn.text,
-                                  drawn.font.families().join(", "), drawn.where);
+                             .arg(QString::fromUcs4(&code, 1));
         }
     }
-    return uncovered;
+    if (uncovered.isEmpty()) {
+        return {};
+    }
+    uncovered.removeDuplicates();
+    return {
+        QString("«%1» (%2, in %3) lacks %4")
+            .arg(drawn.text, drawn.font.families().join(", "), drawn.where, uncovered.join(", "))};
 }
 
 // The families that the text's glyphs are really taken from, when laid out in its font, that are
@@ -362,6 +367,40 @@ class GlyphCoverageTest : public QObject {
             });
             ShowMessageBox(&open_.Window(), message);
             QVERIFY2(shown, message.c_str());
+        }
+        Verify();
+    }
+
+    // The form's menu and a result's, opened by the pointer as a person opens them.
+    void everyMenuHasItsGlyphs() {
+        Type({{"Text5", "1"},
+              {"Text1", "10"},
+              {"Text2", "1"},
+              {"Text3", "20"},
+              {"Text4", "2"},
+              {"Command1", ""}});
+        MainWindow& window = open_.Window();
+        QPoint emptySpot;
+        for (int y = 4; y < window.height() && emptySpot.isNull(); y += 8) {
+            for (int x = 4; x < window.width() && emptySpot.isNull(); x += 8) {
+                emptySpot = window.childAt(x, y) == nullptr ? QPoint(x, y) : QPoint();
+            }
+        }
+        QVERIFY(!emptySpot.isNull());
+        QWidget* result = window.Control("Label14");
+        for (const auto& [where, at] :
+             {std::pair{"the form's menu", emptySpot},
+              std::pair{"a result's menu", result->mapTo(&window, QPoint(5, 5))}}) {
+            bool shown = false;
+            QTimer::singleShot(0, [this, &shown, where = QString(where)] {
+                if (QWidget* menu = QApplication::activePopupWidget()) {
+                    Record(menu, where);
+                    shown = true;
+                    menu->close();
+                }
+            });
+            QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, at);
+            QVERIFY2(shown, where);
         }
         Verify();
     }

@@ -3,6 +3,8 @@
 
 #include "ui/shared/fonts.h"
 
+#include <QApplication>
+
 namespace morvane {
 
 namespace {
@@ -28,6 +30,12 @@ QStringList FamiliesFor(FontRole /*role*/) {
     // Every role stands in with the packaged fonts: the designer's MS Sans Serif, Symbol and
     // Arial, where a machine has them, would make the window differ from one machine to another.
     return PackagedFamilies();
+}
+
+void UsePackagedFamiliesForQtWindows() {
+    QFont font = QApplication::font();
+    font.setFamilies(PackagedFamilies());
+    QApplication::setFont(font);
 }
 
 QFont FontFor(FontRole role) {

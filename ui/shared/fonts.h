@@ -23,4 +23,8 @@ QStringList FamiliesFor(FontRole role);
 // the order tried for each character: together they have every sign the program writes.
 QStringList PackagedFamilies();
 
+// Qt's own windows (menus, dialogs, tooltips) take the application's font: its families become
+// the packaged ones, at the desktop's size, so that they too draw the same on every machine.
+void UsePackagedFamiliesForQtWindows();
+
 }  // namespace morvane
