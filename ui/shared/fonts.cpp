@@ -21,15 +21,11 @@ QFont BoldFont(int pixelSize) {
 
 QStringList PackagedFamilies() {
     // Liberation Sans has Arial's metrics and is the closest to MS Sans Serif; it lacks a few
-    // signs ("∠", "≤"), which DejaVu Sans has. Naming DejaVu Sans keeps fontconfig from taking
-    // them from whatever else the machine has, in another size that reflows the text.
+    // signs ("∠"), which DejaVu Sans has. Naming DejaVu Sans keeps fontconfig from taking them
+    // from whatever else the machine has, in another size that reflows the text. The designer's
+    // MS Sans Serif, Symbol and Arial are not named: where a machine has them, the window
+    // would differ from one machine to another.
     return {"Liberation Sans", "DejaVu Sans"};
-}
-
-QStringList FamiliesFor(FontRole /*role*/) {
-    // Every role stands in with the packaged fonts: the designer's MS Sans Serif, Symbol and
-    // Arial, where a machine has them, would make the window differ from one machine to another.
-    return PackagedFamilies();
 }
 
 void UsePackagedFamiliesForQtWindows() {
@@ -39,7 +35,8 @@ void UsePackagedFamiliesForQtWindows() {
 }
 
 QFont FontFor(FontRole role) {
-    // 8.25 pt and 9 pt at 96 dpi. Made once: every control of a role shares its font.
+    // 8.25 pt and 9 pt at 96 dpi, in the packaged families whatever the role. Made once: every
+    // control of a role shares its font.
     static const QFont kSans = BoldFont(11);
     static const QFont kSymbol = BoldFont(12);
     switch (role) {

@@ -16,9 +16,6 @@ namespace morvane {
 // so that every caption fits its control whatever the screen's dots per inch.
 QFont FontFor(FontRole role);
 
-// The families tried in turn for a role's text.
-QStringList FamiliesFor(FontRole role);
-
 // The families of the fonts the package depends on (fonts-liberation2, fonts-dejavu-core), in
 // the order tried for each character: together they have every sign the program writes.
 QStringList PackagedFamilies();
