@@ -188,6 +188,15 @@ class GlyphCoverageTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The window's fonts are the packaged ones whatever font the desktop gives the application,
+    // and before any window has been opened.
+    void initTestCase() {
+        QApplication::setFont(QFont("Sans Serif", 10));
+        for (const FontRole role : {FontRole::Sans, FontRole::Symbol, FontRole::Arial}) {
+            QCOMPARE(FontFor(role).families(), QStringList({"Liberation Sans", "DejaVu Sans"}));
+        }
+    }
+
     void init() {
         texts_.clear();
         open_.Open();

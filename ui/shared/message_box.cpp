@@ -6,7 +6,6 @@
 #include <QMessageBox>
 
 #include "layout/layout_table.h"
-#include "ui/shared/fonts.h"
 
 namespace morvane {
 
@@ -15,11 +14,6 @@ void ShowMessageBox(QWidget* parent, const std::string& text) {
         QMessageBox::NoIcon,
         QString::fromUtf8(kWindowCaption.data(), static_cast<qsizetype>(kWindowCaption.size())),
         QString::fromStdString(text), QMessageBox::Ok, parent);
-    // The desktop's size, in the packaged fonts: a dialog is a window of its own, which takes
-    // the application's font rather than its parent's.
-    QFont font = box.font();
-    font.setFamilies(PackagedFamilies());
-    box.setFont(font);
     box.exec();
 }
 
