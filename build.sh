@@ -104,17 +104,18 @@ outcome_of() {
     done
 }
 summarize() {
-    local i failures=0
+    local i passed=0 failed=0 skipped=0
     echo "=== Summary"
     for i in "${!suites[@]}"; do
         printf '%-28s %s\n' "${suites[$i]}" "${outcomes[$i]}"
-        [ "${outcomes[$i]}" = passed ] || failures=$((failures + 1))
+        case "${outcomes[$i]}" in
+        passed) passed=$((passed + 1)) ;;
+        "not run"*) skipped=$((skipped + 1)) ;;
+        *) failed=$((failed + 1)) ;;
+        esac
     done
-    if [ "$failures" -ne 0 ]; then
-        echo "$failures of ${#suites[@]} suites did not pass." >&2
-        return 1
-    fi
-    echo "All ${#suites[@]} suites passed."
+    echo "Suites: $passed passed, $failed failed, $skipped skipped"
+    [ "$failed" -eq 0 ] && [ "$skipped" -eq 0 ]
 }
 
 # The web page: the engine compiled to WebAssembly by emscripten, whose optimizer needs
