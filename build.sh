@@ -34,7 +34,7 @@ packages=(
     cmake g++ make pkgconf
     qt6-base-dev libgl-dev qt6-svg-dev qt6-translations-l10n
     libgtest-dev libcli11-dev libcsv-dev libfast-float-dev libfmt-dev
-    fonts-liberation2
+    fonts-liberation2 fonts-dejavu-core
     locales-all
     desktop-file-utils appstream dpkg-dev file lintian man-db groff-base
     xvfb xauth dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 procps
@@ -76,6 +76,48 @@ build() {
     cmake --build --preset "$1" --parallel "$(nproc)"
 }
 
+# The test command's suites: each runs even when one before it failed, and the summary at the
+# end says which failed. A suite whose build failed is not run, and is named as such.
+suites=()
+outcomes=()
+suite() {
+    local name=$1 needs=$2
+    shift 2
+    suites+=("$name")
+    if [ -n "$needs" ] && [ "$(outcome_of "$needs")" != passed ]; then
+        outcomes+=("not run: $needs failed")
+        return 0
+    fi
+    echo "=== $name"
+    # In a subshell of its own, so that the first failing command ends the suite alone. Not
+    # written with ||, which would keep set -e from acting inside it.
+    set +e
+    (set -e; "$@")
+    local status=$?
+    set -e
+    if [ "$status" -eq 0 ]; then outcomes+=(passed); else outcomes+=("FAILED (status $status)"); fi
+}
+outcome_of() {
+    local i
+    for i in "${!suites[@]}"; do
+        if [ "${suites[$i]}" = "$1" ]; then echo "${outcomes[$i]}"; fi
+    done
+}
+summarize() {
+    local i passed=0 failed=0 skipped=0
+    echo "=== Summary"
+    for i in "${!suites[@]}"; do
+        printf '%-28s %s\n' "${suites[$i]}" "${outcomes[$i]}"
+        case "${outcomes[$i]}" in
+        passed) passed=$((passed + 1)) ;;
+        "not run"*) skipped=$((skipped + 1)) ;;
+        *) failed=$((failed + 1)) ;;
+        esac
+    done
+    echo "Suites: $passed passed, $failed failed, $skipped skipped"
+    [ "$failed" -eq 0 ] && [ "$skipped" -eq 0 ]
+}
+
 # The web page: the engine compiled to WebAssembly by emscripten, whose optimizer needs
 # Debian's acorn from node; the form, drawings and font from the native build.
 web_page() {
@@ -111,16 +153,18 @@ run)
     exec build/default/ui/morvane
     ;;
 test)
-    build default
-    ctest --preset default --parallel "$(nproc)"
+    suite "regular build" "" build default
+    suite "regular tests" "regular build" ctest --preset default --parallel "$(nproc)"
     # A packager builds Release (-O3), where the compiler warns of other things: it must build.
-    build release
-    build sanitize
-    ctest --preset sanitize --parallel "$(nproc)"
+    suite "Release build" "" build release
+    suite "sanitizer build" "" build sanitize
+    suite "sanitizer tests" "sanitizer build" ctest --preset sanitize --parallel "$(nproc)"
     # The web engine on the core's tables under node, and the page in headless Chromium and
-    # in WebKitGTK.
-    web_page
-    ctest --test-dir build/web-engine --output-on-failure --parallel "$(nproc)"
+    # in WebKitGTK; the page takes its pictures and controls from the regular build.
+    suite "web build" "regular build" web_page
+    suite "web tests" "web build" \
+        ctest --test-dir build/web-engine --output-on-failure --parallel "$(nproc)"
+    summarize
     ;;
 web)
     build default
@@ -133,7 +177,8 @@ bench)
     bench/instructions.sh build/bench
     bench/startup.sh build/bench
     bench/cli_sweep.sh build/bench
-    LC_ALL=C.UTF-8 xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/morvane_chart_redraw
+    LC_ALL=C.UTF-8 tests/on_own_display.sh "-screen 0 1280x1024x24" \
+        build/bench/bench/morvane_chart_redraw
     build default
     web_page
     web_page --static --output build/web/static-controls.html

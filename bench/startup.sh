@@ -46,5 +46,6 @@ run_all() {
 if [ "${3:-}" = --on-display ]; then
     run_all
 else
-    LC_ALL=C.UTF-8 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$runs" --on-display
+    LC_ALL=C.UTF-8 tests/on_own_display.sh "-screen 0 1024x768x24" \
+        "$0" "$build" "$runs" --on-display
 fi

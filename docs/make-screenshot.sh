@@ -5,14 +5,17 @@
 # chart-2.png (Carta di Smith), chart-3.png (Tabella) and chart-4.png (Adattamento) from real runs on a virtual X display,
 # and docs/web-page.png and docs/web-phone.png from the web page in headless Chromium, at the
 # window's width and on an emulated phone.
-# Run after "./build.sh test"; needs Debian's xvfb and xauth.
+# Run after "./build.sh test"; needs Debian's xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --build --preset default --target morvane_screenshot morvane_chart_screenshots
-LC_ALL=C.UTF-8 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+# The windows in the packaged fonts alone, as their picture tests draw them.
+export FONTCONFIG_FILE="$PWD/build/default/tests/fonts.conf"
+LC_ALL=C.UTF-8 tests/on_own_display.sh "-screen 0 1024x768x24 -dpi 96" \
     build/default/tests/morvane_screenshot docs/screenshot.png
-LC_ALL=C.UTF-8 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
+LC_ALL=C.UTF-8 tests/on_own_display.sh "-screen 0 1280x1024x24 -dpi 96" \
     build/default/tests/morvane_chart_screenshots docs/chart
+unset FONTCONFIG_FILE
 ./build.sh web
 /usr/bin/python3 docs/web_screenshot.py build/web/morvane.html docs/web-page.png
 /usr/bin/python3 docs/web_phone_screenshot.py build/web/morvane.html docs/web-phone.png

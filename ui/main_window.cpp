@@ -30,6 +30,7 @@
 #include "ui/control_factory.h"
 #include "ui/menu_bar.h"
 #include "ui/result_label.h"
+#include "ui/shared/fonts.h"
 #include "ui/shared/icon.h"
 #include "ui/shared/message_box.h"
 #include "ui/twips.h"
@@ -51,6 +52,7 @@ QString ToQString(const std::string& utf8) {
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     InstallAccessibility();
+    UsePackagedFamiliesForQtWindows();
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(kWindowCaption.data(), kWindowCaption.size()));
     setWindowIcon(WindowIcon());

@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "ui/shared/fonts.h"
+
 namespace morvane {
 
 namespace {
@@ -17,7 +19,7 @@ const QColor kSeriesGround(255, 255, 128);
 
 QFont CaptionFont(int pixelSize) {
     QFont font;
-    font.setFamilies({"Liberation Sans", "Arial", "DejaVu Sans"});
+    font.setFamilies(PackagedFamilies());
     font.setPixelSize(pixelSize);
     font.setBold(true);
     return font;

@@ -40,7 +40,7 @@ for program in morvane morvane-calc; do
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libstdc++6 libcsv3 fonts-liberation2; do
+for needed in libqt6widgets6 libstdc++6 libcsv3 fonts-liberation2 fonts-dejavu-core; do
     if [[ $depends != *"$needed"* ]]; then
         echo "Depends lacks $needed: $depends"
         status=1

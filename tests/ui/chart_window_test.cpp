@@ -1353,7 +1353,8 @@ class ChartWindowTest : public QObject {
         for (const char* around : {"Applica", "Salva", "Scala"}) {
             QVERIFY2(!written.contains(around), around);
         }
-        QCOMPARE(families, QSet<QString>({"Liberation Sans, Arial, Helvetica, sans-serif"}));
+        QCOMPARE(families,
+                 QSet<QString>({"Liberation Sans, DejaVu Sans, Arial, Helvetica, sans-serif"}));
     }
 
     // A file inside a plain file cannot be made, not even by root. The message names the

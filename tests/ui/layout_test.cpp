@@ -136,17 +136,10 @@ bool ShownAtStart(const QString& name) {
     return !QStringList{"Label5", "Text6", "Label40", "Label7", "Text7", "Label43"}.contains(name);
 }
 
-// The families that may stand in for each font on a machine without the Windows fonts.
-QStringList FamiliesOf(Font font) {
-    switch (font) {
-        case Symbol:
-            return {"Symbol", "Liberation Sans", "Arial", "DejaVu Sans"};
-        case Arial:
-            return {"Arial", "Liberation Sans", "DejaVu Sans"};
-        case Sans:
-            break;
-    }
-    return {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans"};
+// Every font of the window is drawn in the fonts the package installs, whatever else the
+// machine has: the designer's MS Sans Serif, Symbol and Arial are not taken even where present.
+QStringList FamiliesOf(Font /*font*/) {
+    return {"Liberation Sans", "DejaVu Sans"};
 }
 
 bool IsOfKind(QWidget* widget, Kind kind) {
@@ -242,8 +235,8 @@ class LayoutTest : public QObject {
         QVERIFY(widget->font().bold());
         // 8.25 point is 11 pixels at 96 dots per inch; the symbol font's 9 point is 12.
         QCOMPARE(widget->font().pixelSize(), control->font == Symbol ? 12 : 11);
-        QVERIFY2(FamiliesOf(control->font).contains(QFontInfo(widget->font()).family()),
-                 qPrintable(QFontInfo(widget->font()).family()));
+        QCOMPARE(widget->font().families(), FamiliesOf(control->font));
+        QCOMPARE(QFontInfo(widget->font()).family(), QString("Liberation Sans"));
         QCOMPARE(widget->isVisible(), ShownAtStart(control->name));
         if (auto* frame = qobject_cast<QFrame*>(widget)) {
             QCOMPARE(frame->frameShape() != QFrame::NoFrame, control->border);

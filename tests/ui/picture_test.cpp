@@ -8,10 +8,12 @@
 // MORVANE_UPDATE_PICTURES=1, look at the new pictures, and commit them.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -28,6 +30,8 @@ using namespace morvane;
 namespace {
 
 const QDir kPictures(MORVANE_PICTURES_DIR);
+// Where a picture that differs is saved as drawn now, in the build folder.
+const QDir kDrawnPictures(MORVANE_DRAWN_PICTURES_DIR);
 
 QImage Drawn(QSize size, const std::function<void(QPainter&)>& draw) {
     QImage image(size, QImage::Format_ARGB32);
@@ -225,6 +229,7 @@ class PictureTest : public QObject {
         QTest::mouseClick(open_.Window().Control("Command1"), Qt::LeftButton);
     }
 
+    // A picture that differs is saved in the build folder, and the message names both files.
     static void Compare(QImage actual, const QString& name) {
         actual = actual.convertToFormat(QImage::Format_ARGB32);
         const QString path = kPictures.filePath(name + ".png");
@@ -234,20 +239,37 @@ class PictureTest : public QObject {
         }
         const QImage expected = QImage(path).convertToFormat(QImage::Format_ARGB32);
         QVERIFY2(!expected.isNull(), qPrintable("no picture " + path));
-        QCOMPARE(actual.size(), expected.size());
-        int differing = 0;
-        for (int y = 0; y < actual.height(); ++y) {
-            for (int x = 0; x < actual.width(); ++x) {
+        const QString drawn = kDrawnPictures.filePath(name + ".png");
+        QFile::remove(drawn);
+        const int differing = DifferingPixels(actual, expected);
+        if (differing != 0) {
+            QVERIFY(kDrawnPictures.mkpath("."));
+            QVERIFY(actual.save(drawn));
+        }
+        QVERIFY2(differing == 0,
+                 qPrintable(QString("%1 pixels differ between the expected picture %2 (%3×%4) and "
+                                    "the one drawn now %5 (%6×%7)")
+                                .arg(differing)
+                                .arg(path)
+                                .arg(expected.width())
+                                .arg(expected.height())
+                                .arg(drawn)
+                                .arg(actual.width())
+                                .arg(actual.height())));
+    }
+
+    // Pixels that differ, a pixel that only one of the two pictures has counted as one.
+    static int DifferingPixels(const QImage& actual, const QImage& expected) {
+        const int width = std::min(actual.width(), expected.width());
+        const int height = std::min(actual.height(), expected.height());
+        int differing = actual.width() * actual.height() + expected.width() * expected.height() -
+                        2 * width * height;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
                 differing += actual.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
             }
         }
-        if (differing != 0) {
-            actual.save(QDir::temp().filePath("morvane-" + name + ".png"));
-        }
-        QVERIFY2(differing == 0, qPrintable(QString("%1 pixels differ from %2 (the picture "
-                                                    "drawn now is in %3)")
-                                                .arg(differing)
-                                                .arg(path, QDir::tempPath())));
+        return differing;
     }
 
     testing_support::OpenWindow open_;

@@ -34,8 +34,10 @@ inline const QColor kAdmittanceGridColour(230, 190, 190);
 inline const QColor kSwrCircleColour(120, 120, 200);
 inline const QColor kMatchPathColour(200, 0, 0);
 
-// Families every viewer of an exported SVG has, the first of them installed with the package.
-inline const QStringList kChartFamilies = {"Liberation Sans", "Arial", "Helvetica", "sans-serif"};
+// The two families installed with the package, Liberation Sans for the text and DejaVu Sans for
+// the signs it lacks ("∠"), then those every viewer of an exported SVG has.
+inline const QStringList kChartFamilies = {"Liberation Sans", "DejaVu Sans", "Arial", "Helvetica",
+                                           "sans-serif"};
 
 // The chart window's text: bold, 8.25 pt at 96 dpi, as the calculator's window.
 inline QFont ChartFont() {

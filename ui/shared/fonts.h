@@ -11,12 +11,17 @@
 namespace morvane {
 
 // The window's fonts: "MS Sans Serif" 8.25 pt bold, "Symbol" 9 pt bold for the ohm labels and
-// "Arial" 8.25 pt bold for the contact line, or the nearest installed family that stands in.
+// "Arial" 8.25 pt bold for the contact line, each drawn in the fonts the package installs.
 // Sizes are in the same device-independent pixels as the layout (8.25 pt at 96 dpi is 11 px),
 // so that every caption fits its control whatever the screen's dots per inch.
 QFont FontFor(FontRole role);
 
-// The families tried in turn for a role, the designer's own first.
-QStringList FamiliesFor(FontRole role);
+// The families of the fonts the package depends on (fonts-liberation2, fonts-dejavu-core), in
+// the order tried for each character: together they have every sign the program writes.
+QStringList PackagedFamilies();
+
+// Qt's own windows (menus, dialogs, tooltips) take the application's font: its families become
+// the packaged ones, at the desktop's size, so that they too draw the same on every machine.
+void UsePackagedFamiliesForQtWindows();
 
 }  // namespace morvane
