@@ -395,8 +395,8 @@ class GlyphCoverageTest : public QObject {
         QPoint emptySpot;
         for (int y = 4; y < area->height() && emptySpot.isNull(); y += 8) {
             for (int x = 4; x < area->width() && emptySpot.isNull(); x += 8) {
-                emptySpot = area->childAt(x, y) == nullptr ? area->mapTo(&window, QPoint(x, y))
-                                                           : QPoint();
+                emptySpot =
+                    area->childAt(x, y) == nullptr ? area->mapTo(&window, QPoint(x, y)) : QPoint();
             }
         }
         QVERIFY(!emptySpot.isNull());
