@@ -63,6 +63,10 @@ def main():
     layout = args.layout.read_text(encoding="utf-8").replace(
         "{{column.css}}", (args.page / "column.css").read_text(encoding="utf-8"))
     font = subset_font(args.font)
+
+    def page_text(name):
+        return (args.page / name).read_text(encoding="utf-8")
+
     fonts = ("@font-face { font-family: \"Liberation Sans\"; font-weight: bold; "
              f"src: url({data_url('font/woff', font)}) format(\"woff\"); }}")
     parts = {
@@ -73,10 +77,16 @@ def main():
         "layout": layout,
         "icon": data_url("image/svg+xml", (args.pictures / "icon.svg").read_bytes()),
         "engine": "" if args.static else args.engine.read_text(encoding="utf-8"),
-        # The form's behaviour, the chart's views, then the start, which shows both.
-        "script": "" if args.static else "\n".join(
-            (args.page / name).read_text(encoding="utf-8")
-            for name in ("morvane.js", "charts.js", "start.js")),
+        # The engine's WebAssembly module, which emscripten writes beside its script.
+        "engineCode": "" if args.static else base64.b64encode(
+            args.engine.with_suffix(".wasm").read_bytes()).decode("ascii"),
+        # The form's behaviour; the chart's views, held in a function that their first opening
+        # calls; then the start, which shows the form.
+        "script": "" if args.static else "\n".join((
+            page_text("morvane.js"),
+            "function startCharts() {\n" + page_text("charts.js") + "}",
+            page_text("charts_start.js"),
+            page_text("start.js"))),
     }
     page = (args.page / "template.html").read_text(encoding="utf-8")
     # One pass, so that nothing inserted is taken for a placeholder.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Morvane project
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's start, once the form and the chart's views are wired.
+// The page's start, once the form is wired.
 showState();
 // The first control of the Tab order has the focus at the start.
 const first = controls
