@@ -270,6 +270,28 @@ class PageTest(unittest.TestCase):
                          with_mark("6.6667 Ω"))
         self.assertEqual(self.control("Label21").get_attribute("title"), with_mark("32.1°"))
 
+    @chromium_only
+    def test_what_is_typed_before_the_engine_starts_is_kept(self):
+        # Typed the moment the form is parsed, before the engine is instantiated: the page
+        # keeps the text and calculates with it.
+        script = self.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "document.addEventListener('DOMContentLoaded', () => {"
+                      "  const box = document.getElementById('Text1');"
+                      "  box.value = '10'; box.dispatchEvent(new Event('input'));"
+                      "  window.typedBeforeReady = document.documentElement.dataset.ready;"
+                      "});"})
+        try:
+            self.open_page()
+        finally:
+            self.browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                         {"identifier": script["identifier"]})
+        self.assertIsNone(self.run_js("return window.typedBeforeReady ?? null"))
+        self.assertEqual(self.text("Text1"), "10")
+        for box, text in (("Text5", "1"), ("Text2", "1"), ("Text3", "20"), ("Text4", "2")):
+            self.type_into(box, text)
+        self.click("Command1")
+        self.assertEqual(self.text("Label14"), with_mark("666.67E-02"))
+
     def test_enter_in_a_box_calculates(self):
         self.click("Option1")
         for box, text in (("Text1", "100"), ("Text3", "100"), ("Text8", "0"), ("Text9", "0")):
