@@ -5,7 +5,10 @@
 headless Chromium, both opened from disk, both timed from the start of navigation to a frame
 on the screen. For the page: the frame that shows the results of the road, typed and
 calculated as soon as the page lets it. For the static page: its first contentful paint.
-Prints the medians and their ratio, and the page's size.
+Prints the medians with their quartiles, the time at which the page's engine had started
+(where the page's share of the time goes: before it, reading the page and starting the engine;
+after it, the road and its frame), their ratio, the ratio of each round's pair and its spread,
+and the page's size.
 
 Usage: bench/web_first_result.py PAGE STATIC_PAGE [RUNS]"""
 import os
@@ -48,12 +51,23 @@ def browser():
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
+# The bounds: the first result within a quarter more than the static page's first paint.
+RATIO_BOUND = 1.25
+SIZE_BOUND_KIB = 800
+
+
+def spread(values):
+    """The median and the quartiles around it."""
+    low, middle, high = statistics.quantiles(values, n=4, method="inclusive")
+    return f"{statistics.median(values):8.1f}   ({low:.1f} to {high:.1f})"
+
+
 def main():
     page = pathlib.Path(sys.argv[1]).resolve()
     static = pathlib.Path(sys.argv[2]).resolve()
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 15
+    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 25
     driver = browser()
-    first_results, static_loads = [], []
+    first_results, started, static_loads = [], [], []
     try:
         for run in range(runs + 1):
             driver.get(static.as_uri())
@@ -66,16 +80,25 @@ def main():
             if run > 0:  # the first of each warms the disk cache and the browser
                 static_loads.append(loaded)
                 first_results.append(result)
+                started.append(float(driver.execute_script(
+                    "return document.documentElement.dataset.readyAt")))
     finally:
         driver.quit()
     page_ms = statistics.median(first_results)
     static_ms = statistics.median(static_loads)
-    print(f"{'median of ' + str(runs) + ' runs':<30} {'ms':>8}")
-    print(f"{'static page: first paint':<30} {static_ms:8.1f}")
-    print(f"{'page: first result':<30} {page_ms:8.1f}")
-    print(f"{'ratio':<30} {page_ms / static_ms:8.2f}   (bound 1.50)")
-    print(f"{'page size':<30} {os.path.getsize(page) / 1024:8.0f} KiB   (bound 800)")
-    return 0 if page_ms <= 1.5 * static_ms else 1
+    ratio = page_ms / static_ms
+    size_kib = os.path.getsize(page) / 1024
+    pairs = [result / loaded for result, loaded in zip(first_results, static_loads)]
+    print(f"{'median of ' + str(runs) + ' runs':<30} {'ms':>8}   (quartiles)")
+    print(f"{'static page: first paint':<30} {spread(static_loads)}")
+    print(f"{'page: engine started':<30} {spread(started)}")
+    print(f"{'page: first result':<30} {spread(first_results)}")
+    print(f"{'ratio of the medians':<30} {ratio:8.2f}   (bound {RATIO_BOUND:.2f})")
+    low, _, high = statistics.quantiles(pairs, n=4, method="inclusive")
+    print(f"{'ratio round by round':<30} {statistics.median(pairs):8.2f}   "
+          f"({low:.2f} to {high:.2f})")
+    print(f"{'page size':<30} {size_kib:8.0f} KiB   (bound {SIZE_BOUND_KIB})")
+    return 0 if ratio <= RATIO_BOUND and size_kib <= SIZE_BOUND_KIB else 1
 
 
 if __name__ == "__main__":

@@ -43,6 +43,39 @@ def inline_svg(path):
     return re.sub(r"<title>.*?</title>\s*<desc>.*?</desc>", "", svg, flags=re.S)
 
 
+def escaped_for_script(text):
+    """Every character beyond ASCII as a JavaScript escape: the same string, the same comment."""
+    def escape(match):
+        units = match.group(0).encode("utf-16-be")
+        return "".join(f"\\u{units[i] << 8 | units[i + 1]:04x}" for i in range(0, len(units), 2))
+    return re.sub(r"[^\x00-\x7f]", escape, text)
+
+
+def escaped_for_style(text):
+    """Every character beyond ASCII as a CSS escape, its space ending the hexadecimal digits."""
+    return re.sub(r"[^\x00-\x7f]", lambda match: f"\\{ord(match.group(0)):x} ", text)
+
+
+def escaped_for_markup(text):
+    return re.sub(r"[^\x00-\x7f]", lambda match: f"&#x{ord(match.group(0)):x};", text)
+
+
+def ascii_only(page):
+    """The page in ASCII alone, each character beyond it written as its reference or escape
+    where it stands: the browser then decodes the file and tokenizes its scripts in their
+    one-byte form, the quicker one, rather than as UTF-16 from the first such character on."""
+    out = []
+    at = 0
+    for element in re.finditer(r"(<(script|style)\b[^>]*>)(.*?)(</\2>)", page, flags=re.S):
+        out.append(escaped_for_markup(page[at:element.start()]))
+        content = (escaped_for_script if element.group(2) == "script" else escaped_for_style)(
+            element.group(3))
+        out.append(element.group(1) + content + element.group(4))
+        at = element.end()
+    out.append(escaped_for_markup(page[at:]))
+    return "".join(out)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--controls", type=pathlib.Path, required=True)
@@ -93,8 +126,9 @@ def main():
     page = re.sub(r"\{\{(\w+)\}\}", lambda m: parts[m.group(1)], page)
     if args.static:
         page = re.sub(r"<script.*?</script>\n?", "", page, flags=re.S)
+    page = ascii_only(page)
     args.output.parent.mkdir(parents=True, exist_ok=True)
-    args.output.write_text(page, encoding="utf-8")
+    args.output.write_text(page, encoding="ascii")
     print(f"{args.output}: {len(page.encode('utf-8')) / 1024:.0f} KiB")
 
 
