@@ -272,14 +272,16 @@ class PageTest(unittest.TestCase):
 
     @chromium_only
     def test_what_is_typed_before_the_engine_starts_is_kept(self):
-        # Typed the moment the form is parsed, before the engine is instantiated: the page
-        # keeps the text and calculates with it.
+        # Typed the moment the box is parsed, before the page's script runs: the page keeps
+        # the text and calculates with it.
         script = self.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
-            "source": "document.addEventListener('DOMContentLoaded', () => {"
+            "source": "new MutationObserver((changes, observer) => {"
                       "  const box = document.getElementById('Text1');"
+                      "  if (box === null) return;"
+                      "  observer.disconnect();"
                       "  box.value = '10'; box.dispatchEvent(new Event('input'));"
                       "  window.typedBeforeReady = document.documentElement.dataset.ready;"
-                      "});"})
+                      "}).observe(document, {childList: true, subtree: true});"})
         try:
             self.open_page()
         finally:
