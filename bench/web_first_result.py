@@ -5,12 +5,13 @@
 headless Chromium, both opened from disk, both timed from the start of navigation to a frame
 on the screen. For the page: the frame that shows the results of the road, typed and
 calculated as soon as the page lets it. For the static page: its first contentful paint.
-Prints the medians with their quartiles, the time at which the page's engine had started
-(where the page's share of the time goes: before it, reading the page and starting the engine;
-after it, the road and its frame), their ratio, the ratio of each round's pair and its spread,
-and the page's size.
+Prints the medians with their quartiles, with the page's own marks of its start and its first
+paint between them (where the page's time goes: reading the file up to its engine's code,
+compiling and starting the engine, showing the form; after "ready", the road and its frame),
+their ratio, the ratio of each round's pair and its spread, and the page's size.
 
 Usage: bench/web_first_result.py PAGE STATIC_PAGE [RUNS]"""
+import collections
 import os
 import pathlib
 import statistics
@@ -38,6 +39,11 @@ if (document.getElementById('Label14').textContent === '') {
 requestAnimationFrame(() => setTimeout(() => done(
     Number(document.documentElement.dataset.readyAt) + performance.now() - started)));
 """
+
+# The page's own marks of its start, and its first paint, in order of time.
+START_STEPS = ("return performance.getEntries().filter((e) => e.entryType === 'paint' || "
+               "e.name.startsWith('morvane: ')).map((e) => [e.name.replace('morvane: ', ''), "
+               "e.startTime]);")
 
 FIRST_PAINT = ("return performance.getEntriesByName('first-contentful-paint')[0]?.startTime "
                "?? null;")
@@ -67,7 +73,8 @@ def main():
     static = pathlib.Path(sys.argv[2]).resolve()
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 25
     driver = browser()
-    first_results, started, static_loads = [], [], []
+    first_results, static_loads = [], []
+    steps = collections.defaultdict(list)
     try:
         for run in range(runs + 1):
             driver.get(static.as_uri())
@@ -80,8 +87,8 @@ def main():
             if run > 0:  # the first of each warms the disk cache and the browser
                 static_loads.append(loaded)
                 first_results.append(result)
-                started.append(float(driver.execute_script(
-                    "return document.documentElement.dataset.readyAt")))
+                for name, at in driver.execute_script(START_STEPS):
+                    steps[name].append(at)
     finally:
         driver.quit()
     page_ms = statistics.median(first_results)
@@ -91,7 +98,8 @@ def main():
     pairs = [result / loaded for result, loaded in zip(first_results, static_loads)]
     print(f"{'median of ' + str(runs) + ' runs':<30} {'ms':>8}   (quartiles)")
     print(f"{'static page: first paint':<30} {spread(static_loads)}")
-    print(f"{'page: engine started':<30} {spread(started)}")
+    for name, times in sorted(steps.items(), key=lambda step: statistics.median(step[1])):
+        print(f"{'page: ' + name:<30} {spread(times)}")
     print(f"{'page: first result':<30} {spread(first_results)}")
     print(f"{'ratio of the medians':<30} {ratio:8.2f}   (bound {RATIO_BOUND:.2f})")
     low, _, high = statistics.quantiles(pairs, n=4, method="inclusive")

@@ -17,5 +17,6 @@ const first = controls
 // The page stays at its top, where a user starts: in a narrow screen's column the first
 // control stands far down.
 first?.focus({preventScroll: true});
+performance.mark('morvane: ready');
 document.documentElement.dataset.readyAt = String(performance.now());
 document.documentElement.dataset.ready = 'true';
