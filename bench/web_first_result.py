@@ -64,7 +64,7 @@ SIZE_BOUND_KIB = 800
 
 def spread(values):
     """The median and the quartiles around it."""
-    low, middle, high = statistics.quantiles(values, n=4, method="inclusive")
+    low, _, high = statistics.quantiles(values, n=4, method="inclusive")
     return f"{statistics.median(values):8.1f}   ({low:.1f} to {high:.1f})"
 
 
