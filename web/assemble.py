@@ -45,6 +45,10 @@ def inline_svg(path):
 
 def escaped_for_script(text):
     """Every character beyond ASCII as a JavaScript escape: the same string, the same comment."""
+    # Written after a backslash, the escape would read as a backslash and letters.
+    if re.search(r"\\[^\x00-\x7f]", text):
+        raise ValueError("a script escapes a character beyond ASCII with a backslash")
+
     def escape(match):
         units = match.group(0).encode("utf-16-be")
         return "".join(f"\\u{units[i] << 8 | units[i + 1]:04x}" for i in range(0, len(units), 2))

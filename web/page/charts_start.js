@@ -4,7 +4,8 @@
 // The chart window's script runs at the window's first opening, by its button or by Ctrl+G: the
 // form's first result needs none of it. It runs while the opening event is on its way to the
 // button or the document, where the listeners it adds then take that same event and open the
-// window.
+// window. assemble.py puts charts.js in the function startCharts, so charts.js waits for
+// nothing at its top level.
 let chartsStarted = false;
 
 function startChartsOnce() {
