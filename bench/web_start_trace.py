@@ -23,8 +23,7 @@ from web_first_result import ROAD
 CATEGORIES = ("devtools.timeline,v8,v8.wasm,blink,blink.user_timing,loading,toplevel,"
               "disabled-by-default-devtools.timeline")
 
-# The phases, each by the trace events that make it up: only the outermost event of a phase is
-# counted, so that nested events of the same phase are not counted twice.
+# The phases, each by the trace events that make it up.
 PHASES = (
     ("decoding the file's text", ("TextResourceDecoder::Decode",)),
     ("parsing the HTML", ("ParseHTML",)),
@@ -33,7 +32,7 @@ PHASES = (
                          "EventDispatch", "FireAnimationFrame", "TimerFire")),
     ("styles", ("UpdateLayoutTree",)),
     ("layout", ("Layout",)),
-    ("painting", ("PrePaint", "Paint", "Layerize", "Commit")),
+    ("painting", ("PrePaint", "Paint", "Layerize")),
     ("garbage collection", ("MinorGC", "MajorGC", "V8.GCScavenger")),
 )
 BESIDE = ("wasm.", "V8.ScriptCompiler", "v8.compile", "RasterTask", "ImageDecodeTask")
@@ -67,7 +66,9 @@ def phases_of_load(events, address, end_ms):
     begin, end = start["ts"], start["ts"] + end_ms * 1000
     names = {name: phase for phase, members in PHASES for name in members}
     main, beside = collections.Counter(), collections.Counter()
-    open_until = {}
+    # Each phase's own time: a phase within another (a script run while the HTML is parsed)
+    # is taken out of the outer one's.
+    within = []
     for event in sorted((e for e in events if e.get("ph") == "X" and e.get("pid") == start["pid"]
                          and begin <= e["ts"] < end), key=lambda e: (e["ts"], -e.get("dur", 0))):
         ms = event.get("dur", 0) / 1000
@@ -76,10 +77,16 @@ def phases_of_load(events, address, end_ms):
                 beside[event["name"]] += ms
             continue
         phase = names.get(event["name"])
-        if phase is None or open_until.get(phase, 0) > event["ts"]:
+        if phase is None:
             continue
-        open_until[phase] = event["ts"] + event.get("dur", 0)
+        while within and within[-1][0] <= event["ts"]:
+            within.pop()
+        if within and within[-1][1] == phase:
+            continue
+        if within:
+            main[within[-1][1]] -= ms
         main[phase] += ms
+        within.append((event["ts"] + event.get("dur", 0), phase))
     return main, beside
 
 
