@@ -5,9 +5,13 @@
 headless Chromium, both opened from disk, both timed from the start of navigation to a frame
 on the screen. For the page: the frame that shows the results of the road, typed and
 calculated as soon as the page lets it. For the static page: its first contentful paint.
-Prints the medians and their ratio, and the page's size.
+Prints the medians with their quartiles, with the page's own marks of its start and its first
+paint between them (where the page's time goes: reading the file up to its engine's code,
+compiling and starting the engine, showing the form; after "ready", the road and its frame),
+their ratio, the ratio of each round's pair and its spread, and the page's size.
 
 Usage: bench/web_first_result.py PAGE STATIC_PAGE [RUNS]"""
+import collections
 import os
 import pathlib
 import statistics
@@ -36,6 +40,11 @@ requestAnimationFrame(() => setTimeout(() => done(
     Number(document.documentElement.dataset.readyAt) + performance.now() - started)));
 """
 
+# The page's own marks of its start, and its first paint, in order of time.
+START_STEPS = ("return performance.getEntries().filter((e) => e.entryType === 'paint' || "
+               "e.name.startsWith('morvane: ')).map((e) => [e.name.replace('morvane: ', ''), "
+               "e.startTime]);")
+
 FIRST_PAINT = ("return performance.getEntriesByName('first-contentful-paint')[0]?.startTime "
                "?? null;")
 
@@ -48,12 +57,24 @@ def browser():
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
+# The bounds: the first result within a quarter more than the static page's first paint.
+RATIO_BOUND = 1.25
+SIZE_BOUND_KIB = 800
+
+
+def spread(values):
+    """The median and the quartiles around it."""
+    low, _, high = statistics.quantiles(values, n=4, method="inclusive")
+    return f"{statistics.median(values):8.1f}   ({low:.1f} to {high:.1f})"
+
+
 def main():
     page = pathlib.Path(sys.argv[1]).resolve()
     static = pathlib.Path(sys.argv[2]).resolve()
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 15
+    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 25
     driver = browser()
     first_results, static_loads = [], []
+    steps = collections.defaultdict(list)
     try:
         for run in range(runs + 1):
             driver.get(static.as_uri())
@@ -66,16 +87,26 @@ def main():
             if run > 0:  # the first of each warms the disk cache and the browser
                 static_loads.append(loaded)
                 first_results.append(result)
+                for name, at in driver.execute_script(START_STEPS):
+                    steps[name].append(at)
     finally:
         driver.quit()
     page_ms = statistics.median(first_results)
     static_ms = statistics.median(static_loads)
-    print(f"{'median of ' + str(runs) + ' runs':<30} {'ms':>8}")
-    print(f"{'static page: first paint':<30} {static_ms:8.1f}")
-    print(f"{'page: first result':<30} {page_ms:8.1f}")
-    print(f"{'ratio':<30} {page_ms / static_ms:8.2f}   (bound 1.50)")
-    print(f"{'page size':<30} {os.path.getsize(page) / 1024:8.0f} KiB   (bound 800)")
-    return 0 if page_ms <= 1.5 * static_ms else 1
+    ratio = page_ms / static_ms
+    size_kib = os.path.getsize(page) / 1024
+    pairs = [result / loaded for result, loaded in zip(first_results, static_loads)]
+    print(f"{'median of ' + str(runs) + ' runs':<30} {'ms':>8}   (quartiles)")
+    print(f"{'static page: first paint':<30} {spread(static_loads)}")
+    for name, times in sorted(steps.items(), key=lambda step: statistics.median(step[1])):
+        print(f"{'page: ' + name:<30} {spread(times)}")
+    print(f"{'page: first result':<30} {spread(first_results)}")
+    print(f"{'ratio of the medians':<30} {ratio:8.2f}   (bound {RATIO_BOUND:.2f})")
+    low, _, high = statistics.quantiles(pairs, n=4, method="inclusive")
+    print(f"{'ratio round by round':<30} {statistics.median(pairs):8.2f}   "
+          f"({low:.2f} to {high:.2f})")
+    print(f"{'page size':<30} {size_kib:8.0f} KiB   (bound {SIZE_BOUND_KIB})")
+    return 0 if ratio <= RATIO_BOUND and size_kib <= SIZE_BOUND_KIB else 1
 
 
 if __name__ == "__main__":

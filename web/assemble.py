@@ -43,6 +43,43 @@ def inline_svg(path):
     return re.sub(r"<title>.*?</title>\s*<desc>.*?</desc>", "", svg, flags=re.S)
 
 
+def escaped_for_script(text):
+    """Every character beyond ASCII as a JavaScript escape: the same string, the same comment."""
+    # Written after a backslash, the escape would read as a backslash and letters.
+    if re.search(r"\\[^\x00-\x7f]", text):
+        raise ValueError("a script escapes a character beyond ASCII with a backslash")
+
+    def escape(match):
+        units = match.group(0).encode("utf-16-be")
+        return "".join(f"\\u{units[i] << 8 | units[i + 1]:04x}" for i in range(0, len(units), 2))
+    return re.sub(r"[^\x00-\x7f]", escape, text)
+
+
+def escaped_for_style(text):
+    """Every character beyond ASCII as a CSS escape, its space ending the hexadecimal digits."""
+    return re.sub(r"[^\x00-\x7f]", lambda match: f"\\{ord(match.group(0)):x} ", text)
+
+
+def escaped_for_markup(text):
+    return re.sub(r"[^\x00-\x7f]", lambda match: f"&#x{ord(match.group(0)):x};", text)
+
+
+def ascii_only(page):
+    """The page in ASCII alone, each character beyond it written as its reference or escape
+    where it stands: the browser then decodes the file and tokenizes its scripts in their
+    one-byte form, the quicker one, rather than as UTF-16 from the first such character on."""
+    out = []
+    at = 0
+    for element in re.finditer(r"(<(script|style)\b[^>]*>)(.*?)(</\2>)", page, flags=re.S):
+        out.append(escaped_for_markup(page[at:element.start()]))
+        content = (escaped_for_script if element.group(2) == "script" else escaped_for_style)(
+            element.group(3))
+        out.append(element.group(1) + content + element.group(4))
+        at = element.end()
+    out.append(escaped_for_markup(page[at:]))
+    return "".join(out)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--controls", type=pathlib.Path, required=True)
@@ -63,6 +100,10 @@ def main():
     layout = args.layout.read_text(encoding="utf-8").replace(
         "{{column.css}}", (args.page / "column.css").read_text(encoding="utf-8"))
     font = subset_font(args.font)
+
+    def page_text(name):
+        return (args.page / name).read_text(encoding="utf-8")
+
     fonts = ("@font-face { font-family: \"Liberation Sans\"; font-weight: bold; "
              f"src: url({data_url('font/woff', font)}) format(\"woff\"); }}")
     parts = {
@@ -73,18 +114,25 @@ def main():
         "layout": layout,
         "icon": data_url("image/svg+xml", (args.pictures / "icon.svg").read_bytes()),
         "engine": "" if args.static else args.engine.read_text(encoding="utf-8"),
-        # The form's behaviour, the chart's views, then the start, which shows both.
-        "script": "" if args.static else "\n".join(
-            (args.page / name).read_text(encoding="utf-8")
-            for name in ("morvane.js", "charts.js", "start.js")),
+        # The engine's WebAssembly module, which emscripten writes beside its script.
+        "engineCode": "" if args.static else base64.b64encode(
+            args.engine.with_suffix(".wasm").read_bytes()).decode("ascii"),
+        # The form's behaviour; the chart's views, held in a function that their first opening
+        # calls; then the start, which shows the form.
+        "script": "" if args.static else "\n".join((
+            page_text("morvane.js"),
+            "function startCharts() {\n" + page_text("charts.js") + "}",
+            page_text("charts_start.js"),
+            page_text("start.js"))),
     }
     page = (args.page / "template.html").read_text(encoding="utf-8")
     # One pass, so that nothing inserted is taken for a placeholder.
     page = re.sub(r"\{\{(\w+)\}\}", lambda m: parts[m.group(1)], page)
     if args.static:
         page = re.sub(r"<script.*?</script>\n?", "", page, flags=re.S)
+    page = ascii_only(page)
     args.output.parent.mkdir(parents=True, exist_ok=True)
-    args.output.write_text(page, encoding="utf-8")
+    args.output.write_text(page, encoding="ascii")
     print(f"{args.output}: {len(page.encode('utf-8')) / 1024:.0f} KiB")
 
 

@@ -270,6 +270,46 @@ class PageTest(unittest.TestCase):
                          with_mark("6.6667 Ω"))
         self.assertEqual(self.control("Label21").get_attribute("title"), with_mark("32.1°"))
 
+    def open_page_after(self, source):
+        """The page, loaded with the script run before any of its own."""
+        script = self.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                              {"source": source})
+        try:
+            self.open_page()
+        finally:
+            self.browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                         {"identifier": script["identifier"]})
+
+    @chromium_only
+    def test_what_is_typed_before_the_engine_starts_is_kept(self):
+        # Typed the moment the box is parsed, before the page's script runs: the page keeps
+        # the text and calculates with it.
+        self.open_page_after(
+            "new MutationObserver((changes, observer) => {"
+            "  const box = document.getElementById('Text1');"
+            "  if (box === null) return;"
+            "  observer.disconnect();"
+            "  box.value = '10'; box.dispatchEvent(new Event('input'));"
+            "  window.typedBeforeReady = document.documentElement.dataset.ready;"
+            "}).observe(document, {childList: true, subtree: true});")
+        self.assertIsNone(self.run_js("return window.typedBeforeReady ?? null"))
+        self.assertEqual(self.text("Text1"), "10")
+        for box, text in (("Text5", "1"), ("Text2", "1"), ("Text3", "20"), ("Text4", "2")):
+            self.type_into(box, text)
+        self.click("Command1")
+        self.assertEqual(self.text("Label14"), with_mark("666.67E-02"))
+
+    @chromium_only
+    def test_starts_where_the_browser_has_no_base64_decoder_of_its_own(self):
+        # Uint8Array.fromBase64 came to browsers late in 2024 and 2025: before it, the page
+        # decodes its engine's code itself.
+        self.open_page_after("delete Uint8Array.fromBase64;")
+        self.assertIsNone(self.run_js("return Uint8Array.fromBase64 ?? null"))
+        self.type_road()
+        self.click("Command1")
+        self.assertEqual(self.text("Label14"), with_mark("666.67E-02"))
+        self.assertEqual(self.text("Label31"), with_mark("354.30E-01"))
+
     def test_enter_in_a_box_calculates(self):
         self.click("Option1")
         for box, text in (("Text1", "100"), ("Text3", "100"), ("Text8", "0"), ("Text9", "0")):

@@ -34,6 +34,7 @@ const choices = controls.filter((control) => control.classList.contains('choice'
 const buttons = controls.filter((control) => control.classList.contains('button'));
 
 const engine = await MorvaneEngine();
+performance.mark('morvane: engine started');
 const form = new engine.WebForm(decimalMark());
 
 // What MainWindow::ShowState does: texts, results with their readings, checks, visibility.
