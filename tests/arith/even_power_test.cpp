@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <random>
+
 #include "case_name.h"
 
 namespace morvane {
@@ -47,6 +51,74 @@ const PowerCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, EvenPowerTest, testing::ValuesIn(kCases),
                          testing_support::CaseName<PowerCase>);
+
+// The fast way is taken only when it is proven right: every power it gives is the slow
+// path's, bit for bit.
+struct RatioSweep {
+    const char* name;
+    double start;
+    double end;
+    std::uint64_t points;
+};
+
+MORVANE_PRINTS_AS_NAME(RatioSweep)
+
+class FastPowerSweepTest : public testing::TestWithParam<RatioSweep> {};
+
+TEST_P(FastPowerSweepTest, EveryPointIsTheSlowPathsBits) {
+    const RatioSweep& sweep = GetParam();
+    const double ratio = sweep.end / sweep.start;
+    std::uint64_t differing = 0;
+    for (std::uint64_t i = 1; i + 1 < sweep.points; ++i) {
+        const double t = static_cast<double>(i) / static_cast<double>(sweep.points - 1);
+        if (EvenPower(ratio, t) != SlowEvenPower(ratio, t)) {
+            ADD_FAILURE() << "point " << i << " of " << sweep.points;
+            if (++differing == 10) {
+                return;
+            }
+        }
+    }
+}
+
+// The ratio sweeps of the command line's and the sweep's tests, of the manual and the bench.
+const RatioSweep kSweeps[] = {
+    {"TwoDecadesOf1001", 0.1, 10, 1001},
+    {"TwoDecadesOf3", 1, 100, 3},
+    {"TwoDecadesOf5", 1, 100, 5},
+    {"OctaveOf3", 1, 2, 3},
+    {"ThirtyFoldOf300", 1, 30, 300},
+    {"FallingByHalves", 4, 1, 3},
+    {"ThreeDecadesOfAMillion", 1, 1000, 1000000},
+    {"OneDecadeOf1001", 1, 10, 1001},
+    {"ShortWaveOf100000", 1.8, 29.7, 100000},
+    {"FallingSixDecades", 1e6, 1, 200000},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sweeps, FastPowerSweepTest, testing::ValuesIn(kSweeps),
+                         testing_support::CaseName<RatioSweep>);
+
+// Random ratios over all the doubles' decades, each at a random point of a random sweep.
+TEST(FastPowerRandomTest, EveryPowerIsTheSlowPathsBits) {
+    std::mt19937_64 random(20270103);
+    std::uniform_real_distribution<double> decades(-300.0, 300.0);
+    std::uniform_int_distribution<std::uint64_t> pointCount(3, 10000000);
+    constexpr int kRatios = 3000000;
+    int differing = 0;
+    for (int n = 0; n < kRatios && differing < 10; ++n) {
+        const double ratio = std::pow(10.0, decades(random));
+        const std::uint64_t points = pointCount(random);
+        const std::uint64_t index =
+            std::uniform_int_distribution<std::uint64_t>(1, points - 2)(random);
+        const double t = static_cast<double>(index) / static_cast<double>(points - 1);
+        const double fast = EvenPower(ratio, t);
+        const double slow = SlowEvenPower(ratio, t);
+        if (fast != slow) {
+            ++differing;
+            ADD_FAILURE() << std::hexfloat << ratio << " ^ " << t << ": " << fast << " against "
+                          << slow;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace morvane
