@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/parallel_blocks.h"
+
+namespace morvane::cli {
+
+OrderedBlocks::OrderedBlocks(unsigned threads, Consume consume)
+    : threads_(threads < 1 ? 1 : threads),
+      mostUnderWay_(2 * static_cast<std::size_t>(threads_)),
+      consume_(std::move(consume)) {}
+
+OrderedBlocks::~OrderedBlocks() {
+    for (std::jthread& worker : workers_) {
+        worker.request_stop();
+    }
+    blockGiven_.notify_all();
+}
+
+void OrderedBlocks::Give(Block block) {
+    if (threads_ == 1) {
+        BlockOutput result = block();
+        consume_(result);
+        return;
+    }
+    std::unique_lock lock(mutex_);
+    while (slots_.size() >= mostUnderWay_) {
+        if (!HandOnFirst(lock)) {
+            blockDone_.wait(lock);
+        }
+    }
+    slots_.push_back(Slot{std::move(block), {}, false, false});
+    // A worker is started only when the waiting ones cannot take every block not yet begun:
+    // a few points start no more than they need.
+    if (idle_ < slots_.size() - firstUnstarted_ && workers_.size() < threads_) {
+        workers_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+    }
+    blockGiven_.notify_one();
+}
+
+void OrderedBlocks::Finish() {
+    if (threads_ == 1) {
+        return;
+    }
+    std::unique_lock lock(mutex_);
+    while (!slots_.empty()) {
+        if (!HandOnFirst(lock)) {
+            blockDone_.wait(lock);
+        }
+    }
+}
+
+bool OrderedBlocks::HandOnFirst(std::unique_lock<std::mutex>& lock) {
+    if (slots_.empty() || !slots_.front().done) {
+        return false;
+    }
+    BlockOutput result = std::move(slots_.front().result);
+    slots_.pop_front();
+    firstUnstarted_ -= 1;
+    // Written out without the lock: the workers go on meanwhile.
+    lock.unlock();
+    consume_(result);
+    lock.lock();
+    return true;
+}
+
+void OrderedBlocks::Work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        ++idle_;
+        const bool given =
+            blockGiven_.wait(lock, stop, [this] { return firstUnstarted_ < slots_.size(); });
+        --idle_;
+        if (!given) {
+            return;
+        }
+        // A deque keeps its elements in place while others are added or taken at its ends,
+        // and a slot is taken away only once done.
+        Slot& slot = slots_[firstUnstarted_++];
+        slot.started = true;
+        Block block = std::move(slot.block);
+        lock.unlock();
+        BlockOutput result = block();
+        lock.lock();
+        slot.result = std::move(result);
+        slot.done = true;
+        blockDone_.notify_one();
+    }
+}
+
+}  // namespace morvane::cli

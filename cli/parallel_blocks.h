@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace morvane::cli {
+
+// What one block of points wrote: standard output's bytes, and the messages for standard
+// error, each at the place in those bytes where it was told, so that both streams keep the
+// order of one thread.
+struct BlockOutput {
+    std::string out;
+    std::vector<std::pair<std::size_t, std::string>> messages;
+    std::size_t refused = 0;  // points that ended in a message
+
+    void Tell(std::string message) { messages.emplace_back(out.size(), std::move(message)); }
+};
+
+// The points of a sweep or a file in blocks: small enough that the blocks under way at once
+// hold well under a few MiB, large enough that handing one over costs nothing beside it.
+inline constexpr std::size_t kBlockPoints = 256;
+
+// Runs blocks on up to `threads` workers and hands each result on in the order the blocks were
+// given, from the thread that gives them; at most two blocks a worker are held at once, so the
+// memory stays what it is for a handful of points. One thread runs each block at once, on the
+// caller's thread, as a plain loop would.
+class OrderedBlocks {
+  public:
+    using Block = std::function<BlockOutput()>;
+    using Consume = std::function<void(BlockOutput& result)>;
+
+    OrderedBlocks(unsigned threads, Consume consume);
+    ~OrderedBlocks();
+    OrderedBlocks(const OrderedBlocks&) = delete;
+    OrderedBlocks& operator=(const OrderedBlocks&) = delete;
+
+    // Waits while the most blocks are under way, handing on those that are done meanwhile.
+    void Give(Block block);
+    // Hands on every block given, once done.
+    void Finish();
+
+  private:
+    struct Slot {
+        Block block;
+        BlockOutput result;
+        bool started = false;
+        bool done = false;
+    };
+
+    void Work(const std::stop_token& stop);
+    // With the lock held: hands on the first slot's result if it is done.
+    bool HandOnFirst(std::unique_lock<std::mutex>& lock);
+
+    unsigned threads_;
+    std::size_t mostUnderWay_;
+    Consume consume_;
+    std::mutex mutex_;
+    std::condition_variable_any blockGiven_;
+    std::condition_variable blockDone_;
+    std::deque<Slot> slots_;          // in the order given; the first is the next to hand on
+    std::size_t firstUnstarted_ = 0;  // index in slots_
+    std::size_t idle_ = 0;
+    std::vector<std::jthread> workers_;
+};
+
+}  // namespace morvane::cli
