@@ -80,6 +80,8 @@ constexpr const char* kHelp =
     "                 sorgente, in ohm (50 se non data)\n"
     "  --x0 X         reattanza della sorgente in ohm (0 se non data)\n"
     "  --q Q          Q caricato delle reti a π e a T\n"
+    "  -j N           calcola intervalli, righe CSV e file su N thread (se non dato,\n"
+    "                 su tutti i processori): l'uscita è la stessa, nello stesso ordine\n"
     "  -h, --help     mostra questo aiuto ed esce\n"
     "  -v, --version  mostra la versione ed esce\n"
     "\n"
