@@ -71,7 +71,8 @@ void OrderedBlocks::Work(const std::stop_token& stop) {
         const bool given =
             blockGiven_.wait(lock, stop, [this] { return firstUnstarted_ < slots_.size(); });
         --idle_;
-        if (!given) {
+        // Stopped with blocks not yet begun: only a run given up midway leaves them.
+        if (!given || stop.stop_requested()) {
             return;
         }
         // A deque keeps its elements in place while others are added or taken at its ends,
