@@ -7,7 +7,7 @@ namespace morvane::cli {
 
 OrderedBlocks::OrderedBlocks(unsigned threads, Consume consume)
     : threads_(threads < 1 ? 1 : threads),
-      mostUnderWay_(2 * static_cast<std::size_t>(threads_)),
+      mostUnderWay_(static_cast<std::size_t>(threads_) + 2),
       consume_(std::move(consume)) {}
 
 OrderedBlocks::~OrderedBlocks() {

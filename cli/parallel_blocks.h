@@ -29,12 +29,12 @@ struct BlockOutput {
 
 // The points of a sweep or a file in blocks: small enough that the blocks under way at once
 // hold well under a few MiB, large enough that handing one over costs nothing beside it.
-inline constexpr std::size_t kBlockPoints = 256;
+inline constexpr std::size_t kBlockPoints = 128;
 
 // Runs blocks on up to `threads` workers and hands each result on in the order the blocks were
-// given, from the thread that gives them; at most two blocks a worker are held at once, so the
-// memory stays what it is for a handful of points. One thread runs each block at once, on the
-// caller's thread, as a plain loop would.
+// given, from the thread that gives them; at most one block a worker and two more are held at
+// once, so that the memory stays within a few MiB of what it is for a handful of points. One
+// thread runs each block at once, on the caller's thread, as a plain loop would.
 class OrderedBlocks {
   public:
     using Block = std::function<BlockOutput()>;

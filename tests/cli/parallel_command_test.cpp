@@ -152,6 +152,38 @@ const ParallelRun kRuns[] = {
 INSTANTIATE_TEST_SUITE_P(Forms, ParallelCommandTest, testing::ValuesIn(kRuns),
                          testing_support::CaseName<ParallelRun>);
 
+// Read in blocks on every processor, a batch holds what it holds for ten rows: the blocks
+// under way are bounded, not the rows read ahead.
+TEST(ParallelBatch, IsHeldInBoundedMemory) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer's own memory (its shadow, its quarantine of freed blocks) "
+                    "is not the program's";
+#endif
+    const Folder folder;
+    const auto writeRows = [&folder](const std::string& name, int rows) {
+        std::ofstream out(folder.Path() + "/" + name, std::ios::binary);
+        out << "f,R1,L1,R2,C2\n";
+        for (int i = 0; i < rows; ++i) {
+            out << 1 + i * 0.0001 << ",50,1,0,100\n";
+        }
+    };
+    writeRows("piccolo.csv", 10);
+    writeRows("grande.csv", 300000);
+    const auto peak = [&folder](const std::string& file) {
+        // exec: the shell becomes the program, whose peak is then the one measured.
+        return testing_support::RunProgramForPeakMemory(
+            MORVANE_PEAK_MEMORY_PATH, "/bin/sh",
+            {"-c", "exec " + std::string(MORVANE_CALC_PATH) + " --csv < " + file}, {},
+            folder.Path());
+    };
+    const auto small = peak("piccolo.csv");
+    const auto large = peak("grande.csv");
+    ASSERT_EQ(small.status, 0) << small.err;
+    ASSERT_EQ(large.status, 0) << large.err;
+    ASSERT_GT(small.peakKilobytes, 0);
+    EXPECT_LT(large.peakKilobytes, small.peakKilobytes + 4096);
+}
+
 // -j takes a number of threads, from 1 to 1024, in digits.
 struct ThreadMisuse {
     const char* name;
