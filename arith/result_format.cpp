@@ -65,6 +65,11 @@ void AddExponent(TextBuilder& text, int exponent) {
     text.Add(static_cast<char>('0' + magnitude % 10));
 }
 
+// The powers of ten that a double holds exactly.
+constexpr std::array<double, 23> kExactPowersOfTen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // Five significant digits and the power of ten of the first: 1.2346 x 10^3 is "12346", 3.
 struct FiveDigits {
     std::array<char, 5> text{};
@@ -100,9 +105,21 @@ FiveDigits FiveDigitsWritten(double magnitude) {
 FiveDigits FiveSignificantDigits(double magnitude) {
     int binaryExponent = 0;
     std::frexp(magnitude, &binaryExponent);
-    // magnitude lies from 2^(e-1) up to 2^e: its power of ten is this or the next.
+    // magnitude lies from 2^(e-1) up to 2^e: its power of ten is this one, never above it, or
+    // the next. A guess below is mended after the first rounding, at the cost of a second one.
     constexpr double kLog10Of2 = 0.30102999566398120;
     int exponent = static_cast<int>(std::floor((binaryExponent - 1) * kLog10Of2));
+    // The next where a double holds it exactly. Below 1, a product rounded up to 1 takes the
+    // next for a magnitude within a unit of its last place below it, and then rightly so: it
+    // rounds to 1.0000 times that power.
+    const int next = exponent + 1;
+    const int distance = next < 0 ? -next : next;
+    if (distance < static_cast<int>(kExactPowersOfTen.size())) {
+        const double ten = kExactPowersOfTen[static_cast<std::size_t>(distance)];
+        if (next >= 0 ? magnitude >= ten : magnitude * ten >= 1.0) {
+            exponent = next;
+        }
+    }
     std::optional<std::uint64_t> whole = RoundedTimesPowerOfTen(magnitude, 4 - exponent);
     if (whole && *whole >= 100000) {
         // The next power of ten, or rounded up to it: 99999.7 is 1.0000 x 10^5.
