@@ -47,10 +47,7 @@ std::optional<std::uint64_t> RoundedTimesPowerOfTen(double magnitude, int power)
     const double ten = kPowersOfTen[static_cast<std::size_t>(power < 0 ? -power : power)];
     Pair scaled{};
     if (power >= 0) {
-        // Beyond 2^996 the splitting of Dekker's product would overflow.
-        if (!(magnitude < 0x1p900)) {
-            return std::nullopt;
-        }
+        // From 2^996 up the splitting overflows; such a product is refused below all the same.
         scaled = TwoProduct(magnitude, ten);
     } else {
         // The quotient, and the quotient of what it leaves: the remainder is exact up to its
@@ -64,9 +61,17 @@ std::optional<std::uint64_t> RoundedTimesPowerOfTen(double magnitude, int power)
     if (!(scaled.high < 0x1p52)) {
         return std::nullopt;
     }
-    const double whole = std::nearbyint(scaled.high);
+    double whole = std::nearbyint(scaled.high);
     // Exact: whole is a multiple of scaled.high's last place, at most half a unit away.
-    const double fraction = (scaled.high - whole) + scaled.low;
+    double fraction = (scaled.high - whole) + scaled.low;
+    // Where the high part lies halfway, the low part tells the side.
+    if (fraction > 0.5) {
+        whole += 1;
+        fraction -= 1;
+    } else if (fraction < -0.5) {
+        whole -= 1;
+        fraction += 1;
+    }
     if (!(std::fabs(fraction) < 0.5 - kTieMargin)) {
         return std::nullopt;
     }
