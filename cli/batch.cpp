@@ -47,6 +47,7 @@ BlockOutput CalculateRows(const std::vector<PendingRow>& rows, const ElementChoi
     BlockOutput block;
     for (const PendingRow& row : rows) {
         if (const std::string* refusedRow = std::get_if<std::string>(&row)) {
+            block.refused += 1;
             block.out += *refusedRow;
             continue;
         }
@@ -275,8 +276,8 @@ class BatchRun {
             Stop("Intestazione CSV non valida: " + std::string(why));
             return;
         }
+        // Counted as refused where it is written, as a calculated row is.
         ++summary_.rows;
-        ++summary_.refused;
         std::string row;
         AppendCsvMessageRow(row, Line(recordLine_) + std::string(why));
         Pend(std::move(row));

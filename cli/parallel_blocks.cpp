@@ -7,7 +7,7 @@ namespace morvane::cli {
 
 OrderedBlocks::OrderedBlocks(unsigned threads, Consume consume)
     : threads_(threads < 1 ? 1 : threads),
-      mostUnderWay_(static_cast<std::size_t>(threads_) + 2),
+      mostUnderWay_(2 * static_cast<std::size_t>(threads_) + 2),
       consume_(std::move(consume)) {}
 
 OrderedBlocks::~OrderedBlocks() {
@@ -25,7 +25,7 @@ void OrderedBlocks::Give(Block block) {
     }
     std::unique_lock lock(mutex_);
     while (slots_.size() >= mostUnderWay_) {
-        if (!HandOnFirst(lock)) {
+        if (!HandOnDone(lock)) {
             blockDone_.wait(lock);
         }
     }
@@ -43,24 +43,30 @@ void OrderedBlocks::Finish() {
         return;
     }
     std::unique_lock lock(mutex_);
-    while (!slots_.empty()) {
-        if (!HandOnFirst(lock)) {
+    while (!slots_.empty() || handingOn_) {
+        if (!HandOnDone(lock)) {
             blockDone_.wait(lock);
         }
     }
 }
 
-bool OrderedBlocks::HandOnFirst(std::unique_lock<std::mutex>& lock) {
-    if (slots_.empty() || !slots_.front().done) {
+bool OrderedBlocks::HandOnDone(std::unique_lock<std::mutex>& lock) {
+    if (handingOn_ || slots_.empty() || !slots_.front().done) {
         return false;
     }
-    BlockOutput result = std::move(slots_.front().result);
-    slots_.pop_front();
-    firstUnstarted_ -= 1;
-    // Written out without the lock: the workers go on meanwhile.
-    lock.unlock();
-    consume_(result);
-    lock.lock();
+    handingOn_ = true;
+    while (!slots_.empty() && slots_.front().done) {
+        BlockOutput result = std::move(slots_.front().result);
+        slots_.pop_front();
+        firstUnstarted_ -= 1;
+        // Written out without the lock: the workers go on meanwhile.
+        lock.unlock();
+        consume_(result);
+        lock.lock();
+    }
+    handingOn_ = false;
+    // Room for more blocks, or all handed on.
+    blockDone_.notify_all();
     return true;
 }
 
@@ -85,7 +91,9 @@ void OrderedBlocks::Work(const std::stop_token& stop) {
         lock.lock();
         slot.result = std::move(result);
         slot.done = true;
-        blockDone_.notify_one();
+        if (!HandOnDone(lock)) {
+            blockDone_.notify_all();
+        }
     }
 }
 

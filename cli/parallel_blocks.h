@@ -32,9 +32,11 @@ struct BlockOutput {
 inline constexpr std::size_t kBlockPoints = 128;
 
 // Runs blocks on up to `threads` workers and hands each result on in the order the blocks were
-// given, from the thread that gives them; at most one block a worker and two more are held at
-// once, so that the memory stays within a few MiB of what it is for a handful of points. One
-// thread runs each block at once, on the caller's thread, as a plain loop would.
+// given, one at a time, from whichever thread finds the next one done: the worker that has
+// just done it, or the one that gives blocks. No thread waits on another's waking up to write,
+// which on a busy machine would leave the others idle. At most one block a worker and a few
+// more are held at once, so that the memory stays within a few MiB of what it is for a handful
+// of points. One thread runs each block at once, on the caller's thread, as a plain loop would.
 class OrderedBlocks {
   public:
     using Block = std::function<BlockOutput()>;
@@ -46,6 +48,7 @@ class OrderedBlocks {
     OrderedBlocks& operator=(const OrderedBlocks&) = delete;
 
     // Waits while the most blocks are under way, handing on those that are done meanwhile.
+    // `consume` may run on any of the threads, never on two at once.
     void Give(Block block);
     // Hands on every block given, once done.
     void Finish();
@@ -59,8 +62,9 @@ class OrderedBlocks {
     };
 
     void Work(const std::stop_token& stop);
-    // With the lock held: hands on the first slot's result if it is done.
-    bool HandOnFirst(std::unique_lock<std::mutex>& lock);
+    // With the lock held: hands on the results done at the front, unless another thread is
+    // at it. Returns whether it handed on any.
+    bool HandOnDone(std::unique_lock<std::mutex>& lock);
 
     unsigned threads_;
     std::size_t mostUnderWay_;
@@ -71,6 +75,7 @@ class OrderedBlocks {
     std::deque<Slot> slots_;          // in the order given; the first is the next to hand on
     std::size_t firstUnstarted_ = 0;  // index in slots_
     std::size_t idle_ = 0;
+    bool handingOn_ = false;  // a thread is handing results on, without the lock
     std::vector<std::jthread> workers_;
 };
 
