@@ -55,8 +55,7 @@ std::optional<std::uint64_t> RoundedTimesPowerOfTen(double magnitude, int power)
         const double first = magnitude / ten;
         const Pair back = TwoProduct(first, ten);
         const double rest = (magnitude - back.high) - back.low;
-        // The rest is some 2^-53 of the whole: its own last bit does not reach the pair's.
-        scaled = {first, rest * (1.0 / ten)};
+        scaled = {first, rest / ten};
     }
     if (!(scaled.high < 0x1p52)) {
         return std::nullopt;

@@ -52,6 +52,17 @@ const RoundingCase kCases[] = {
     {"LowPartBelowAHalfwayHigh", 281474976710656.9375, 1, 2814749767106569},
     // 2^48 + 5/16 times 10 is 2814749767106563.125, whose nearest double is .0: the whole.
     {"LowPartAboveAWholeHigh", 281474976710656.3125, 1, 2814749767106563},
+    // Products and quotients from 2^51 to 2^52, where the doubles stand half a unit apart and
+    // the high part lies halfway: the low part, from every bit of a power of ten of many bits,
+    // tells the whole number. Their fractions: .33, .57, .42, .56, .36, .58.
+    {"ProductHalfwayHighOfAnOddNumber", 3.7783720305075873e-07, 22, 3778372030507587},
+    {"ProductHalfwayHighOfAnEvenNumber", 3.2778664043247966e-07, 22, 3277866404324797},
+    {"QuotientHalfwayHighOfAnOddNumber", 3.2015127825141614e+37, -22, 3201512782514161},
+    {"QuotientHalfwayHighOfAnEvenNumber", 3.4803644241636166e+37, -22, 3480364424163617},
+    {"SeventeenDigitPowerOddNumber", 0.042299093900114174, 17, 4229909390011417},
+    {"SeventeenDigitPowerEvenNumber", 0.030944192622878706, 17, 3094419262287871},
+    // Exactly at a millionth from a halfway point: left to the exact way.
+    {"AtTheMargin", 0.5 - 1e-6, 0, std::nullopt},
     // 1e-10 is 1.00000000000000003643e-10, 1e30 is 1000000000000000019884624838656.
     {"LastExactPowerUp", 1e-10, 22, 1000000000000},
     {"LastExactPowerDown", 1e30, -22, 100000000},
