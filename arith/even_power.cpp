@@ -161,19 +161,26 @@ double SlowEvenPower(double base, double exponent) {
     return result.high + result.low;
 }
 
-double EvenPower(double base, double exponent) {
-    const Pair y = Multiply(CachedLog(base), exponent);
-    if (const std::optional<Pair> fast = FastExp(y)) {
-        // Ziv's test: both ends of the error bound round to one double, so the exact power does.
-        const double bound = std::fabs(fast->high) * kFastRelativeBound;
-        const double below = fast->high + (fast->low - bound);
-        const double above = fast->high + (fast->low + bound);
-        if (below == above && std::isnormal(below)) {
-            return below;
-        }
+std::optional<double> FastEvenPower(double base, double exponent) {
+    const std::optional<Pair> fast = FastExp(Multiply(CachedLog(base), exponent));
+    if (!fast) {
+        return std::nullopt;
     }
-    const Pair result = Exp(y);
-    return result.high + result.low;
+    // Ziv's test: both ends of the error bound round to one double, so the exact power does.
+    const double bound = std::fabs(fast->high) * kFastRelativeBound;
+    const double below = fast->high + (fast->low - bound);
+    const double above = fast->high + (fast->low + bound);
+    if (below == above && std::isnormal(below)) {
+        return below;
+    }
+    return std::nullopt;
+}
+
+double EvenPower(double base, double exponent) {
+    if (const std::optional<double> fast = FastEvenPower(base, exponent)) {
+        return *fast;
+    }
+    return SlowEvenPower(base, exponent);
 }
 
 }  // namespace morvane

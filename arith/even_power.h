@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <optional>
+
 namespace morvane {
 
 // base^exponent for a base above zero, worked out to about a hundred bits in pairs of doubles
@@ -12,6 +14,10 @@ namespace morvane {
 // Computed the fast way and checked against a bound on that way's error: only a power
 // within that bound of a halfway point between two doubles takes the slow path.
 double EvenPower(double base, double exponent);
+
+// The fast way alone: the power where its error bound proves it the nearest double, nothing
+// where the power lies too near a halfway point (or near the ends of the doubles).
+std::optional<double> FastEvenPower(double base, double exponent);
 
 // The same power always by the slow path, in pairs of doubles throughout: what EvenPower
 // must agree with, bit for bit.

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
 
 #include "case_name.h"
@@ -69,15 +70,21 @@ TEST_P(FastPowerSweepTest, EveryPointIsTheSlowPathsBits) {
     const RatioSweep& sweep = GetParam();
     const double ratio = sweep.end / sweep.start;
     std::uint64_t differing = 0;
+    std::uint64_t slowOnly = 0;
     for (std::uint64_t i = 1; i + 1 < sweep.points; ++i) {
         const double t = static_cast<double>(i) / static_cast<double>(sweep.points - 1);
-        if (EvenPower(ratio, t) != SlowEvenPower(ratio, t)) {
+        const double slow = SlowEvenPower(ratio, t);
+        const std::optional<double> fast = FastEvenPower(ratio, t);
+        slowOnly += fast ? 0 : 1;
+        if (EvenPower(ratio, t) != slow || (fast && *fast != slow)) {
             ADD_FAILURE() << "point " << i << " of " << sweep.points;
             if (++differing == 10) {
                 return;
             }
         }
     }
+    // The slow path is for powers within 2^-64 of a halfway point: under one in a thousand.
+    EXPECT_LE(slowOnly * 100, sweep.points) << slowOnly << " of " << sweep.points;
 }
 
 // The ratio sweeps of the command line's and the sweep's tests, of the manual and the bench.
