@@ -313,10 +313,14 @@ int RunCalculations(const CommandLine& line, const OutputChoice& choice) {
             block.out += ResultTable(outcome.form);
         }
     };
-    OrderedBlocks blocks(choice.threads, [&](BlockOutput& block) {
-        anyRefused = anyRefused || block.refused > 0;
-        WriteBlock(output, block);
-    });
+    // A sweep's block is its first point until it runs: many may wait.
+    OrderedBlocks blocks(
+        choice.threads,
+        [&](BlockOutput& block) {
+            anyRefused = anyRefused || block.refused > 0;
+            WriteBlock(output, block);
+        },
+        line.measured ? 0 : kWaitingSweepBlocks);
     const ElementChoice elements = ElementsNamed(line.named);
     if (line.measured) {
         const MeasuredFile& file = *line.measured;

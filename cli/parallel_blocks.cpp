@@ -5,9 +5,10 @@
 
 namespace morvane::cli {
 
-OrderedBlocks::OrderedBlocks(unsigned threads, Consume consume)
+OrderedBlocks::OrderedBlocks(unsigned threads, Consume consume, std::size_t mostWaiting)
     : threads_(threads < 1 ? 1 : threads),
-      mostUnderWay_(2 * static_cast<std::size_t>(threads_) + 2),
+      mostBegun_(2 * static_cast<std::size_t>(threads_) + 2),
+      mostWaiting_(mostWaiting > 0 ? mostWaiting : static_cast<std::size_t>(threads_) + 2),
       consume_(std::move(consume)) {}
 
 OrderedBlocks::~OrderedBlocks() {
@@ -24,9 +25,9 @@ void OrderedBlocks::Give(Block block) {
         return;
     }
     std::unique_lock lock(mutex_);
-    while (slots_.size() >= mostUnderWay_) {
+    while (slots_.size() - firstUnstarted_ >= mostWaiting_) {
         if (!HandOnDone(lock)) {
-            blockDone_.wait(lock);
+            WaitAsGiver(lock);
         }
     }
     slots_.push_back(Slot{std::move(block), {}, false, false});
@@ -45,9 +46,15 @@ void OrderedBlocks::Finish() {
     std::unique_lock lock(mutex_);
     while (!slots_.empty() || handingOn_) {
         if (!HandOnDone(lock)) {
-            blockDone_.wait(lock);
+            WaitAsGiver(lock);
         }
     }
+}
+
+void OrderedBlocks::WaitAsGiver(std::unique_lock<std::mutex>& lock) {
+    giverWaits_ = true;
+    giverWakes_.wait(lock);
+    giverWaits_ = false;
 }
 
 bool OrderedBlocks::HandOnDone(std::unique_lock<std::mutex>& lock) {
@@ -55,18 +62,26 @@ bool OrderedBlocks::HandOnDone(std::unique_lock<std::mutex>& lock) {
         return false;
     }
     handingOn_ = true;
+    std::size_t handedOn = 0;
     while (!slots_.empty() && slots_.front().done) {
         BlockOutput result = std::move(slots_.front().result);
         slots_.pop_front();
         firstUnstarted_ -= 1;
+        handedOn += 1;
         // Written out without the lock: the workers go on meanwhile.
         lock.unlock();
         consume_(result);
         lock.lock();
     }
     handingOn_ = false;
-    // Room for more blocks, or all handed on.
-    blockDone_.notify_all();
+    // Each block handed on makes room for one more to begin: one worker woken for each, not
+    // every worker for every block, which would have them all queue for the lock.
+    for (std::size_t i = 0; i < handedOn && i < idle_; ++i) {
+        blockGiven_.notify_one();
+    }
+    if (giverWaits_) {
+        giverWakes_.notify_one();
+    }
     return true;
 }
 
@@ -74,8 +89,9 @@ void OrderedBlocks::Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (true) {
         ++idle_;
-        const bool given =
-            blockGiven_.wait(lock, stop, [this] { return firstUnstarted_ < slots_.size(); });
+        const bool given = blockGiven_.wait(lock, stop, [this] {
+            return firstUnstarted_ < slots_.size() && firstUnstarted_ < mostBegun_;
+        });
         --idle_;
         // Stopped with blocks not yet begun: only a run given up midway leaves them.
         if (!given || stop.stop_requested()) {
@@ -86,14 +102,15 @@ void OrderedBlocks::Work(const std::stop_token& stop) {
         Slot& slot = slots_[firstUnstarted_++];
         slot.started = true;
         Block block = std::move(slot.block);
+        if (giverWaits_) {
+            giverWakes_.notify_one();  // room among the blocks waiting to begin
+        }
         lock.unlock();
         BlockOutput result = block();
         lock.lock();
         slot.result = std::move(result);
         slot.done = true;
-        if (!HandOnDone(lock)) {
-            blockDone_.notify_all();
-        }
+        HandOnDone(lock);
     }
 }
 

@@ -31,18 +31,25 @@ struct BlockOutput {
 // hold well under a few MiB, large enough that handing one over costs nothing beside it.
 inline constexpr std::size_t kBlockPoints = 128;
 
+// The blocks of a sweep that may wait to begin: a hundred thousand points, some 100 KiB.
+inline constexpr std::size_t kWaitingSweepBlocks = 1024;
+
 // Runs blocks on up to `threads` workers and hands each result on in the order the blocks were
 // given, one at a time, from whichever thread finds the next one done: the worker that has
 // just done it, or the one that gives blocks. No thread waits on another's waking up to write,
-// which on a busy machine would leave the others idle. At most one block a worker and a few
-// more are held at once, so that the memory stays within a few MiB of what it is for a handful
-// of points. One thread runs each block at once, on the caller's thread, as a plain loop would.
+// which on a busy machine would leave the others idle. At most two blocks a worker and two more
+// are begun and not yet handed on, so that the memory stays within a few MiB of what it is for
+// a handful of points. One thread runs each block at once, on the caller's thread, as a plain loop
+// would.
 class OrderedBlocks {
   public:
     using Block = std::function<BlockOutput()>;
     using Consume = std::function<void(BlockOutput& result)>;
 
-    OrderedBlocks(unsigned threads, Consume consume);
+    // `mostWaiting` bounds the blocks given and not yet begun (a few a worker when 0): blocks
+    // that hold little until they run may wait in large numbers, so that the workers go on
+    // while the thread that gives them is away.
+    OrderedBlocks(unsigned threads, Consume consume, std::size_t mostWaiting = 0);
     ~OrderedBlocks();
     OrderedBlocks(const OrderedBlocks&) = delete;
     OrderedBlocks& operator=(const OrderedBlocks&) = delete;
@@ -65,13 +72,17 @@ class OrderedBlocks {
     // With the lock held: hands on the results done at the front, unless another thread is
     // at it. Returns whether it handed on any.
     bool HandOnDone(std::unique_lock<std::mutex>& lock);
+    // The thread that gives blocks waits for room, or for the last to be handed on.
+    void WaitAsGiver(std::unique_lock<std::mutex>& lock);
 
     unsigned threads_;
-    std::size_t mostUnderWay_;
+    std::size_t mostBegun_;    // begun, or done and not yet handed on: what holds the output
+    std::size_t mostWaiting_;  // given, not yet begun
     Consume consume_;
     std::mutex mutex_;
-    std::condition_variable_any blockGiven_;
-    std::condition_variable blockDone_;
+    std::condition_variable_any blockGiven_;  // the workers wait on it
+    std::condition_variable giverWakes_;      // the thread that gives blocks waits on it
+    bool giverWaits_ = false;
     std::deque<Slot> slots_;          // in the order given; the first is the next to hand on
     std::size_t firstUnstarted_ = 0;  // index in slots_
     std::size_t idle_ = 0;
