@@ -30,7 +30,8 @@ void OrderedBlocks::Give(Block block) {
             WaitAsGiver(lock);
         }
     }
-    slots_.push_back(Slot{std::move(block), {}, false, false});
+    slots_.push_back(
+        Slot{std::make_shared<const Block>(std::move(block)), {}, false, false, false});
     // A worker is started only when the waiting ones cannot take every block not yet begun:
     // a few points start no more than they need.
     if (idle_ < slots_.size() - firstUnstarted_ && workers_.size() < threads_) {
@@ -66,6 +67,7 @@ bool OrderedBlocks::HandOnDone(std::unique_lock<std::mutex>& lock) {
     while (!slots_.empty() && slots_.front().done) {
         BlockOutput result = std::move(slots_.front().result);
         slots_.pop_front();
+        firstNumber_ += 1;
         firstUnstarted_ -= 1;
         handedOn += 1;
         // Written out without the lock: the workers go on meanwhile.
@@ -85,31 +87,52 @@ bool OrderedBlocks::HandOnDone(std::unique_lock<std::mutex>& lock) {
     return true;
 }
 
+bool OrderedBlocks::FirstMayRunTwice() const {
+    return !slots_.empty() && slots_.front().started && !slots_.front().done &&
+           !slots_.front().runTwice;
+}
+
 void OrderedBlocks::Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (true) {
         ++idle_;
-        const bool given = blockGiven_.wait(lock, stop, [this] {
+        // A block to begin, or, with all the room taken, the first block run a second time:
+        // its worker may have been set aside by the machine, and every other waits on it. A
+        // block gives the same output however often it runs.
+        const auto mayBegin = [this] {
             return firstUnstarted_ < slots_.size() && firstUnstarted_ < mostBegun_;
+        };
+        const bool given = blockGiven_.wait(lock, stop, [&] {
+            return mayBegin() || (firstUnstarted_ >= mostBegun_ && FirstMayRunTwice());
         });
         --idle_;
         // Stopped with blocks not yet begun: only a run given up midway leaves them.
         if (!given || stop.stop_requested()) {
             return;
         }
-        // A deque keeps its elements in place while others are added or taken at its ends,
-        // and a slot is taken away only once done.
-        Slot& slot = slots_[firstUnstarted_++];
-        slot.started = true;
-        Block block = std::move(slot.block);
-        if (giverWaits_) {
-            giverWakes_.notify_one();  // room among the blocks waiting to begin
+        std::size_t index = 0;
+        if (mayBegin()) {
+            index = firstUnstarted_++;
+            slots_[index].started = true;
+            if (giverWaits_) {
+                giverWakes_.notify_one();  // room among the blocks waiting to begin
+            }
+        } else {
+            slots_[index].runTwice = true;
         }
+        const std::uint64_t number = firstNumber_ + index;
+        const std::shared_ptr<const Block> block = slots_[index].block;
         lock.unlock();
-        BlockOutput result = block();
+        BlockOutput result = (*block)();
         lock.lock();
-        slot.result = std::move(result);
-        slot.done = true;
+        // The slot may be gone, handed on with the result of the other run.
+        if (number >= firstNumber_) {
+            Slot& slot = slots_[static_cast<std::size_t>(number - firstNumber_)];
+            if (!slot.done) {
+                slot.result = std::move(result);
+                slot.done = true;
+            }
+        }
         HandOnDone(lock);
     }
 }

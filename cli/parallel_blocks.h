@@ -5,8 +5,10 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -62,13 +64,16 @@ class OrderedBlocks {
 
   private:
     struct Slot {
-        Block block;
+        std::shared_ptr<const Block> block;  // shared with the workers that run it
         BlockOutput result;
         bool started = false;
+        bool runTwice = false;  // a second worker runs it too: see Work
         bool done = false;
     };
 
     void Work(const std::stop_token& stop);
+    // With the lock held: the first block is begun, not done, and run only once so far.
+    bool FirstMayRunTwice() const;
     // With the lock held: hands on the results done at the front, unless another thread is
     // at it. Returns whether it handed on any.
     bool HandOnDone(std::unique_lock<std::mutex>& lock);
@@ -84,6 +89,7 @@ class OrderedBlocks {
     std::condition_variable giverWakes_;      // the thread that gives blocks waits on it
     bool giverWaits_ = false;
     std::deque<Slot> slots_;          // in the order given; the first is the next to hand on
+    std::uint64_t firstNumber_ = 0;   // of the first slot, counting every block given
     std::size_t firstUnstarted_ = 0;  // index in slots_
     std::size_t idle_ = 0;
     bool handingOn_ = false;  // a thread is handing results on, without the lock
