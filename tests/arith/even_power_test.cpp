@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <thread>
 
 #include "case_name.h"
 
@@ -30,6 +31,10 @@ class EvenPowerTest : public testing::TestWithParam<PowerCase> {};
 TEST_P(EvenPowerTest, IsTheNearestDouble) {
     const PowerCase& row = GetParam();
     EXPECT_EQ(EvenPower(row.base, row.exponent), row.nearest);
+    EXPECT_EQ(SlowEvenPower(row.base, row.exponent), row.nearest);
+    if (const std::optional<double> fast = FastEvenPower(row.base, row.exponent)) {
+        EXPECT_EQ(*fast, row.nearest);
+    }
 }
 
 const PowerCase kCases[] = {
@@ -52,6 +57,44 @@ const PowerCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, EvenPowerTest, testing::ValuesIn(kCases),
                          testing_support::CaseName<PowerCase>);
+
+// Powers from 1.5e-20 to 5.2e-20 of themselves away from a halfway point between two doubles,
+// within the fast way's bound of 2^-64 (5.4e-20): the fast way leaves them to the slow path.
+const PowerCase kNearHalfway[] = {
+    {"RatioOf787Point875", 787.875, 1295.0 / 2526, 30.543704265669703},
+    {"RatioOf181Point27", 181.27, 106.0 / 2955, 1.205061808798649},
+    {"RatioOf74Point396", 74.396, 8443.0 / 70830, 1.6714385007453665},
+    {"RatioOf800Point798", 800.798, 31180.0 / 85801, 11.353700364973939},
+    {"RatioOf537Point497", 537.497, 58686.0 / 86044, 72.81873629422003},
+    {"RatioOf579Point112", 579.112, 39198.0 / 83887, 19.541597562515584},
+};
+
+class NearHalfwayPowerTest : public testing::TestWithParam<PowerCase> {};
+
+TEST_P(NearHalfwayPowerTest, IsLeftToTheSlowPath) {
+    const PowerCase& row = GetParam();
+    EXPECT_EQ(FastEvenPower(row.base, row.exponent), std::nullopt);
+    EXPECT_EQ(EvenPower(row.base, row.exponent), row.nearest);
+    EXPECT_EQ(SlowEvenPower(row.base, row.exponent), row.nearest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, NearHalfwayPowerTest, testing::ValuesIn(kNearHalfway),
+                         testing_support::CaseName<PowerCase>);
+
+// Each thread keeps the logarithm of the last ratio it asked about; a new thread has none, and
+// a ratio asked about again after another is its own.
+TEST(EvenPowerOnThreads, EachThreadKeepsItsOwnRatio) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the web build has one thread";
+#else
+    std::thread([] {
+        EXPECT_EQ(EvenPower(1.0, 0.5), 1.0);
+        EXPECT_EQ(EvenPower(2.0, 0.5), 1.4142135623730951);
+        EXPECT_EQ(EvenPower(1.0, 0.5), 1.0);
+    }).join();
+    std::thread([] { EXPECT_EQ(EvenPower(1.1, 0.5), 1.0488088481701516); }).join();
+#endif
+}
 
 // The fast way is taken only when it is proven right: every power it gives is the slow
 // path's, bit for bit.
