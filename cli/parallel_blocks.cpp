@@ -7,8 +7,8 @@ namespace morvane::cli {
 
 OrderedBlocks::OrderedBlocks(unsigned threads, Consume consume, std::size_t mostWaiting)
     : threads_(threads < 1 ? 1 : threads),
-      mostBegun_(2 * static_cast<std::size_t>(threads_) + 2),
-      mostWaiting_(mostWaiting > 0 ? mostWaiting : static_cast<std::size_t>(threads_) + 2),
+      mostBegun_(static_cast<std::size_t>(threads_) + 4),
+      mostWaiting_(mostWaiting > 0 ? mostWaiting : 4),
       consume_(std::move(consume)) {}
 
 OrderedBlocks::~OrderedBlocks() {

@@ -39,7 +39,7 @@ inline constexpr std::size_t kWaitingSweepBlocks = 1024;
 // Runs blocks on up to `threads` workers and hands each result on in the order the blocks were
 // given, one at a time, from whichever thread finds the next one done: the worker that has
 // just done it, or the one that gives blocks. No thread waits on another's waking up to write,
-// which on a busy machine would leave the others idle. At most two blocks a worker and two more
+// which on a busy machine would leave the others idle. At most one block a worker and four more
 // are begun and not yet handed on, so that the memory stays within a few MiB of what it is for
 // a handful of points. One thread runs each block at once, on the caller's thread, as a plain loop
 // would.
@@ -48,7 +48,7 @@ class OrderedBlocks {
     using Block = std::function<BlockOutput()>;
     using Consume = std::function<void(BlockOutput& result)>;
 
-    // `mostWaiting` bounds the blocks given and not yet begun (a few a worker when 0): blocks
+    // `mostWaiting` bounds the blocks given and not yet begun (four when 0): blocks
     // that hold little until they run may wait in large numbers, so that the workers go on
     // while the thread that gives them is away.
     OrderedBlocks(unsigned threads, Consume consume, std::size_t mostWaiting = 0);
