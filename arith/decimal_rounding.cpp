@@ -45,6 +45,15 @@ std::optional<std::uint64_t> RoundedTimesPowerOfTen(double magnitude, int power)
         return std::nullopt;
     }
     const double ten = kPowersOfTen[static_cast<std::size_t>(power < 0 ? -power : power)];
+    // Below 2^32 the product or quotient rounded once is off by at most 2^-21: clear of the
+    // margin by that much, its whole number is the pair's, without the pair.
+    const double once = power >= 0 ? magnitude * ten : magnitude / ten;
+    if (once < 0x1p32) {
+        const double nearest = std::nearbyint(once);
+        if (std::fabs(once - nearest) < 0.5 - kTieMargin - 0x1p-20) {
+            return static_cast<std::uint64_t>(nearest);
+        }
+    }
     Pair scaled{};
     if (power >= 0) {
         // From 2^996 up the splitting overflows; such a product is refused below all the same.
