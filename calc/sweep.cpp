@@ -4,6 +4,7 @@
 #include "calc/sweep.h"
 
 #include <cmath>
+#include <utility>
 
 #include "arith/even_power.h"
 #include "arith/number_text.h"
@@ -48,8 +49,14 @@ std::string EntryText(double value) {
 
 void RunSweep(GivenTexts given, EntryBox swept, const Sweep& sweep, std::string_view decimalMark,
               const SweepVisitor& visit, const ElementChoice& elements) {
+    RunSweepPoints(std::move(given), swept, sweep, 0, sweep.points, decimalMark, visit, elements);
+}
+
+void RunSweepPoints(GivenTexts given, EntryBox swept, const Sweep& sweep, std::size_t first,
+                    std::size_t last, std::string_view decimalMark, const SweepVisitor& visit,
+                    const ElementChoice& elements) {
     std::string& text = TextOf(given, swept);
-    for (std::size_t i = 0; i < sweep.points; ++i) {
+    for (std::size_t i = first; i < last && i < sweep.points; ++i) {
         text = EntryText(SweepValue(sweep, i));
         visit(i, RunCalculation(given, decimalMark, elements));
     }

@@ -39,4 +39,10 @@ using SweepVisitor = std::function<void(std::size_t index, const CalculationOutc
 void RunSweep(GivenTexts given, EntryBox swept, const Sweep& sweep, std::string_view decimalMark,
               const SweepVisitor& visit, const ElementChoice& elements = {});
 
+// The same for the points from `first` up to but not including `last` alone: a part of a sweep
+// that one thread of several runs.
+void RunSweepPoints(GivenTexts given, EntryBox swept, const Sweep& sweep, std::size_t first,
+                    std::size_t last, std::string_view decimalMark, const SweepVisitor& visit,
+                    const ElementChoice& elements = {});
+
 }  // namespace morvane

@@ -201,11 +201,14 @@ class TouchstoneReader::Parser final : private TouchstoneWords::Sink {
         : fileName_(std::move(fileName)), visit_(std::move(visit)) {}
 
     bool Feed(std::string_view bytes) {
-        for (char c : bytes) {
-            if (failed_ || ended_) {
-                break;
+        for (std::size_t at = 0; at < bytes.size() && !failed_ && !ended_;) {
+            const std::size_t run = words_.TakeWithinWord(bytes.substr(at));
+            if (run > 0) {
+                at += run;
+            } else {
+                words_.Take(bytes[at]);
+                at += 1;
             }
-            words_.Take(c);
         }
         return !failed_;
     }

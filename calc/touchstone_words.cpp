@@ -30,6 +30,23 @@ void TouchstoneWords::Take(char c) {
     TakeByte(c);
 }
 
+std::size_t TouchstoneWords::TakeWithinWord(std::string_view bytes) {
+    if (scan_ != Scan::Word) {
+        return 0;
+    }
+    std::size_t run = 0;
+    for (; run < bytes.size(); ++run) {
+        const char c = bytes[run];
+        if (c == ' ' || c == '\t' || c == '!' || c == '\r' || c == '\n') {
+            break;
+        }
+    }
+    const std::size_t room = kLongestTouchstoneWord - word_.size();
+    word_.append(bytes.data(), std::min(run, room));
+    wordLength_ += run;
+    return run;
+}
+
 void TouchstoneWords::TakeUnmatchedMark() {
     byteOrderMarkDone_ = true;
     for (char c : kByteOrderMark.substr(0, byteOrderMarkMatched_)) {

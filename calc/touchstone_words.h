@@ -39,6 +39,11 @@ class TouchstoneWords {
 
     void Take(char c);
 
+    // Inside a word, takes the bytes up to the next that could end it (space, tab, "!" or a
+    // line end), as Take would one at a time, and returns how many; 0 outside a word. None of
+    // them tells the sink anything: a file's numbers are read a run at a time.
+    std::size_t TakeWithinWord(std::string_view bytes);
+
     // After the last byte: ends a last line left without its line end. Returns the number of
     // the file's last line (1 for an empty file).
     std::size_t Finish();

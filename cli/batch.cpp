@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "arith/number_text.h"
 #include "calc/csv_writer.h"
+#include "cli/parallel_blocks.h"
 #include "cli/quantities.h"
 
 namespace morvane::cli {
@@ -36,9 +39,44 @@ std::string Line(std::size_t line) {
     return "Riga " + WholeNumberText(line) + " non valida: ";
 }
 
+// A row as read: the quantities to calculate with, or the output row of a row refused already.
+using PendingRow = std::variant<GivenTexts, std::string>;
+
+// Rows are calculated in blocks, on as many threads as asked, and written in their order.
+BlockOutput CalculateRows(const std::vector<PendingRow>& rows, const ElementChoice& elements) {
+    BlockOutput block;
+    for (const PendingRow& row : rows) {
+        if (const std::string* refusedRow = std::get_if<std::string>(&row)) {
+            block.refused += 1;
+            block.out += *refusedRow;
+            continue;
+        }
+        const GivenTexts& given = std::get<GivenTexts>(row);
+        CalculationOutcome outcome;
+        if (std::optional<std::string> problem = CombinationProblem(given)) {
+            for (const EntryBoxRule& box : kEntryBoxes) {
+                outcome.form.*box.text = TextOf(given, box.box);
+            }
+            outcome.message = std::move(problem);
+        } else {
+            // CSV always takes the decimal point, whatever the regional settings.
+            outcome = RunCalculation(given, ".", elements);
+        }
+        block.refused += outcome.message ? 1 : 0;
+        AppendCsvRow(block.out, outcome);
+    }
+    return block;
+}
+
 class BatchRun {
   public:
-    explicit BatchRun(const WriteOutput& write) : write_(write) { InitParser(); }
+    BatchRun(const WriteOutput& write, unsigned threads)
+        : write_(write), blocks_(threads, [this](BlockOutput& block) {
+              summary_.refused += block.refused;
+              Write(block.out);
+          }) {
+        InitParser();
+    }
     ~BatchRun() { csv_free(&parser_); }
     BatchRun(const BatchRun&) = delete;
     BatchRun& operator=(const BatchRun&) = delete;
@@ -54,6 +92,8 @@ class BatchRun {
             FeedLines(kByteOrderMark.substr(0, byteOrderMarkMatched_));
         }
         Finish();
+        GivePending();
+        blocks_.Finish();
         if (!out_.empty()) {
             write_(out_);
         }
@@ -211,20 +251,23 @@ class BatchRun {
         for (std::size_t i = 0; i < columns_.size(); ++i) {
             TextOf(given, columns_[i]) = WithoutExponentPlus(fields_[i]);
         }
-        CalculationOutcome outcome;
-        if (std::optional<std::string> problem = CombinationProblem(given)) {
-            for (const EntryBoxRule& box : kEntryBoxes) {
-                outcome.form.*box.text = TextOf(given, box.box);
-            }
-            outcome.message = std::move(problem);
-        } else {
-            // CSV always takes the decimal point, whatever the regional settings.
-            outcome = RunCalculation(given, ".", elements_);
-        }
         ++summary_.rows;
-        summary_.refused += outcome.message ? 1 : 0;
-        AppendCsvRow(out_, outcome);
-        FlushIfFull();
+        Pend(std::move(given));
+    }
+
+    void Pend(PendingRow row) {
+        pending_.push_back(std::move(row));
+        if (pending_.size() == kBlockPoints) {
+            GivePending();
+        }
+    }
+
+    void GivePending() {
+        if (pending_.empty()) {
+            return;
+        }
+        blocks_.Give([rows = std::move(pending_), this] { return CalculateRows(rows, elements_); });
+        pending_.clear();
     }
 
     // A row that cannot be read as a calculation gets one row with its message.
@@ -233,10 +276,11 @@ class BatchRun {
             Stop("Intestazione CSV non valida: " + std::string(why));
             return;
         }
+        // Counted as refused where it is written, as a calculated row is.
         ++summary_.rows;
-        ++summary_.refused;
-        AppendCsvMessageRow(out_, Line(recordLine_) + std::string(why));
-        FlushIfFull();
+        std::string row;
+        AppendCsvMessageRow(row, Line(recordLine_) + std::string(why));
+        Pend(std::move(row));
     }
 
     void Stop(std::string problem) {
@@ -244,11 +288,16 @@ class BatchRun {
         stopped_ = true;
     }
 
-    void FlushIfFull() {
-        if (out_.size() >= kFlushBytes) {
+    // A block's rows go out in the same pieces as rows one at a time: none beyond the size.
+    void Write(std::string_view rows) {
+        while (out_.size() + rows.size() >= kFlushBytes) {
+            const std::size_t room = kFlushBytes - out_.size();
+            out_ += rows.substr(0, room);
+            rows.remove_prefix(room);
             write_(out_);
             out_.clear();
         }
+        out_ += rows;
     }
 
     const WriteOutput& write_;
@@ -268,12 +317,14 @@ class BatchRun {
     bool byteOrderMarkDone_ = false;
     std::string out_;
     BatchSummary summary_;
+    std::vector<PendingRow> pending_;  // read, not yet given to a thread
+    OrderedBlocks blocks_;             // last: its workers end before what they read
 };
 
 }  // namespace
 
-BatchSummary RunBatch(const ReadInput& read, const WriteOutput& write) {
-    BatchRun run(write);
+BatchSummary RunBatch(const ReadInput& read, const WriteOutput& write, unsigned threads) {
+    BatchRun run(write, threads);
     return run.Run(read);
 }
 

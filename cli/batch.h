@@ -22,7 +22,8 @@ struct BatchSummary {
 
 // Reads CSV (RFC 4180, CRLF or LF, an optional UTF-8 byte-order mark): a header naming some
 // of f, R1, L1, C1, R2, L2, C2, X1, X2 in any order, then one calculation a row; writes the
-// output header and one output row for each input row as it goes, in constant memory.
-BatchSummary RunBatch(const ReadInput& read, const WriteOutput& write);
+// output header and one output row for each input row as it goes, in constant memory. The
+// rows are calculated on `threads` threads, and written in their order all the same.
+BatchSummary RunBatch(const ReadInput& read, const WriteOutput& write, unsigned threads = 1);
 
 }  // namespace morvane::cli

@@ -22,6 +22,8 @@
 #include "cli/batch.h"
 #include "cli/match_table.h"
 #include "cli/measured_file.h"
+#include "cli/parallel_blocks.h"
+#include "cli/parallel_threads.h"
 #include "cli/quantities.h"
 #include "cli/range_syntax.h"
 #include "cli/table.h"
@@ -78,6 +80,8 @@ constexpr const char* kHelp =
     "                 sorgente, in ohm (50 se non data)\n"
     "  --x0 X         reattanza della sorgente in ohm (0 se non data)\n"
     "  --q Q          Q caricato delle reti a π e a T\n"
+    "  -j N           calcola intervalli, righe CSV e file su N thread (se non dato,\n"
+    "                 su tutti i processori): l'uscita è la stessa, nello stesso ordine\n"
     "  -h, --help     mostra questo aiuto ed esce\n"
     "  -v, --version  mostra la versione ed esce\n"
     "\n"
@@ -217,11 +221,12 @@ std::optional<std::string> ReadQuantities(const std::vector<std::string>& argume
     return std::nullopt;
 }
 
-int RunBatchFromStandardInput() {
+int RunBatchFromStandardInput(unsigned threads) {
     // The batch hands over its output in large pieces already.
     const BatchSummary summary = RunBatch(
         [](char* buffer, std::size_t capacity) { return std::fread(buffer, 1, capacity, stdin); },
-        [](std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); });
+        [](std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); },
+        threads);
     std::fflush(stdout);
     // A failed read is the reason, even where what was read looks like a bad header.
     if (std::ferror(stdin)) {
@@ -241,7 +246,20 @@ struct OutputChoice {
     OutputForm form = OutputForm::Table;
     Connection connection = Connection::Parallel;  // of S11, for Touchstone
     double z0 = 50.0;                              // ohm, for Touchstone
+    unsigned threads = 1;                          // -j
 };
+
+// Writes a block's output and its messages in the order they were made.
+void WriteBlock(Output& output, const BlockOutput& block) {
+    std::size_t written = 0;
+    for (const auto& [at, message] : block.messages) {
+        output.Write(std::string_view(block.out).substr(written, at - written));
+        written = at;
+        output.Flush();  // keeps the order of the output and the messages
+        std::fputs(message.c_str(), stderr);
+    }
+    output.Write(std::string_view(block.out).substr(written));
+}
 
 int RunCalculations(const CommandLine& line, const OutputChoice& choice) {
     const bool table = choice.form == OutputForm::Table;
@@ -256,53 +274,79 @@ int RunCalculations(const CommandLine& line, const OutputChoice& choice) {
     }
     // A measured impedance's points are its file's frequencies.
     const std::optional<EntryBox> pointBox = line.measured ? BoxOf("f") : line.swept;
-    const std::string_view pointName = pointBox ? RuleOf(*pointBox).quantity : "";
+    const std::string pointName = pointBox ? std::string(RuleOf(*pointBox).quantity) : "";
     if (pointBox && table) {
         output.Write(SweepTableHeader(*pointBox));
     }
-    const auto tell = [&](const CalculationOutcome& outcome, std::string_view message) {
+    // Runs on the worker threads: writes into its own block only.
+    const auto tell = [&](const CalculationOutcome& outcome, std::string_view message,
+                          BlockOutput& block) {
         const std::string* pointText = pointBox ? &(outcome.form.*RuleOf(*pointBox).text) : nullptr;
-        output.Flush();  // keeps the order of the output and the messages
+        block.refused += 1;
         if (pointText != nullptr) {
-            std::fprintf(stderr, "morvane-calc: %s=%s: %s\n", std::string(pointName).c_str(),
-                         pointText->c_str(), std::string(message).c_str());
+            block.Tell("morvane-calc: " + pointName + "=" + *pointText + ": " +
+                       std::string(message) + "\n");
         } else {
-            std::fprintf(stderr, "morvane-calc: %s\n", std::string(message).c_str());
+            block.Tell("morvane-calc: " + std::string(message) + "\n");
         }
     };
-    const auto show = [&](const CalculationOutcome& outcome) {
-        anyRefused = anyRefused || outcome.message.has_value();
+    const auto show = [&](const CalculationOutcome& outcome, BlockOutput& block) {
         if (choice.form == OutputForm::Csv) {
-            AppendCsvRow(output.Buffer(), outcome);
-            output.FlushIfFull();
+            block.refused += outcome.message ? 1 : 0;
+            AppendCsvRow(block.out, outcome);
         } else if (outcome.message) {
-            tell(outcome, *outcome.message);
+            tell(outcome, *outcome.message, block);
         } else if (choice.form == OutputForm::Touchstone) {
             // The frequency as Calcola read it: the box holds it in its shortest exact text.
             const double frequency = ReadNumber(outcome.form.Text5);
             const std::optional<Complex> s11 =
                 ReflectionOf(*outcome.values, choice.connection, choice.z0);
             if (!s11) {
-                anyRefused = true;
-                tell(outcome, messages::kResultOutOfRange);
+                tell(outcome, messages::kResultOutOfRange, block);
                 return;
             }
-            AppendTouchstonePoint(output.Buffer(), frequency, *s11);
-            output.FlushIfFull();
+            AppendTouchstonePoint(block.out, frequency, *s11);
         } else if (pointBox) {
-            output.Write(
-                SweepTableLine(*pointBox, outcome.form.*RuleOf(*pointBox).text, outcome.form));
+            block.out +=
+                SweepTableLine(*pointBox, outcome.form.*RuleOf(*pointBox).text, outcome.form);
         } else {
-            output.Write(ResultTable(outcome.form));
+            block.out += ResultTable(outcome.form);
         }
     };
+    // A sweep's block is its first point until it runs: many may wait.
+    OrderedBlocks blocks(
+        choice.threads,
+        [&](BlockOutput& block) {
+            anyRefused = anyRefused || block.refused > 0;
+            WriteBlock(output, block);
+        },
+        line.measured ? 0 : kWaitingSweepBlocks);
     const ElementChoice elements = ElementsNamed(line.named);
     if (line.measured) {
         const MeasuredFile& file = *line.measured;
+        std::vector<ImpedancePoint> points;
+        const auto give = [&] {
+            blocks.Give([&, points = std::move(points)] {
+                BlockOutput block;
+                for (const ImpedancePoint& point : points) {
+                    show(RunMeasuredPoint(line.given, file.impedance, point, mark, elements),
+                         block);
+                }
+                return block;
+            });
+            points.clear();
+        };
         const std::optional<std::string> problem =
             ReadMeasuredFile(file.name, [&](const ImpedancePoint& point) {
-                show(RunMeasuredPoint(line.given, file.impedance, point, mark, elements));
+                points.push_back(point);
+                if (points.size() == kBlockPoints) {
+                    give();
+                }
             });
+        if (!points.empty()) {
+            give();
+        }
+        blocks.Finish();
         if (problem) {
             // Read through once already: only a file changed since then stops here.
             output.Flush();
@@ -310,12 +354,24 @@ int RunCalculations(const CommandLine& line, const OutputChoice& choice) {
             return kRefused;
         }
     } else if (line.swept) {
-        RunSweep(
-            line.given, *line.swept, line.sweep, mark,
-            [&show](std::size_t /*index*/, const CalculationOutcome& outcome) { show(outcome); },
-            elements);
+        for (std::size_t first = 0; first < line.sweep.points; first += kBlockPoints) {
+            blocks.Give([&, first] {
+                BlockOutput block;
+                RunSweepPoints(
+                    line.given, *line.swept, line.sweep, first, first + kBlockPoints, mark,
+                    [&](std::size_t /*index*/, const CalculationOutcome& outcome) {
+                        show(outcome, block);
+                    },
+                    elements);
+                return block;
+            });
+        }
+        blocks.Finish();
     } else {
-        show(RunCalculation(line.given, mark, elements));
+        BlockOutput block;
+        show(RunCalculation(line.given, mark, elements), block);
+        anyRefused = block.refused > 0;
+        WriteBlock(output, block);
     }
     return anyRefused ? kRefused : kSuccess;
 }
@@ -455,6 +511,8 @@ int main(int argc, char* argv[]) {
     const CLI::Option* adattaOption = app.add_option("--adatta", match.load);
     const CLI::Option* x0Option = app.add_option("--x0", match.x0);
     const CLI::Option* qOption = app.add_option("--q", match.q);
+    std::string jobs;
+    const CLI::Option* jobsOption = app.add_option("-j", jobs);
     app.add_option("quantities", arguments);
     try {
         app.parse(argc, argv);
@@ -472,6 +530,14 @@ int main(int argc, char* argv[]) {
         std::printf("morvane-calc %s\n", MORVANE_VERSION);
         return kSuccess;
     }
+    unsigned threads = AvailableProcessors();
+    if (jobsOption->count() > 0) {
+        const std::optional<unsigned> given = ThreadCount(jobs);
+        if (!given) {
+            return Misuse(ThreadCountProblem(jobs));
+        }
+        threads = *given;
+    }
     if (adattaOption->count() > 0) {
         if (touchstoneOption->count() > 0) {
             return Misuse(
@@ -488,6 +554,7 @@ int main(int argc, char* argv[]) {
     }
     OutputChoice output;
     output.form = csv ? OutputForm::Csv : OutputForm::Table;
+    output.threads = threads;
     if (touchstoneOption->count() > 0) {
         if (csv) {
             return Misuse("--csv e --touchstone scrivono due uscite diverse: se ne sceglie una.");
@@ -510,7 +577,7 @@ int main(int argc, char* argv[]) {
     }
     if (arguments.empty()) {
         if (csv) {
-            return RunBatchFromStandardInput();
+            return RunBatchFromStandardInput(output.threads);
         }
         return Misuse("mancano le grandezze, per esempio: morvane-calc f=1 R1=10 L1=1 R2=20 L2=2");
     }

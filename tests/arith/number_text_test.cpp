@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The conversions every build shares, checked against the native C++ library's to_chars and
-// from_chars, which the web build does not have.
+// from_chars, which the web build does not have; the writers through {fmt} that the web build
+// uses instead are checked here too.
 #include "arith/number_text.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,29 @@
 #include <string>
 #include <vector>
 
+#include "arith/number_text_portable.h"
+
 namespace morvane {
 namespace {
 
 std::string Shortest(double value) {
     char buffer[kLongestNumberText];
     return {buffer, WriteShortest(buffer, value)};
+}
+
+std::string PortableShortest(double value) {
+    char buffer[kLongestNumberText];
+    return {buffer, portable::WriteShortest(buffer, value)};
+}
+
+std::string PortableScientific(double value, int precision) {
+    char buffer[kLongestNumberText];
+    return {buffer, portable::WriteScientific(buffer, value, precision)};
+}
+
+std::string PortableFixed(double value, int precision) {
+    char buffer[kLongestNumberText];
+    return {buffer, portable::WriteFixed(buffer, value, precision)};
 }
 
 std::string StdShortest(double value) {
@@ -98,6 +116,8 @@ std::vector<double> Values() {
 TEST(NumberTextTest, ShortestFormIsToCharsShortestForm) {
     for (double value : Values()) {
         ASSERT_EQ(Shortest(value), StdShortest(value)) << std::bit_cast<std::uint64_t>(value);
+        ASSERT_EQ(PortableShortest(value), StdShortest(value))
+            << std::bit_cast<std::uint64_t>(value);
     }
 }
 
@@ -106,6 +126,9 @@ TEST(NumberTextTest, FixedPrecisionFormsAreToCharsForms) {
         ASSERT_EQ(Scientific(value, 4), StdScientific(value, 4));
         ASSERT_EQ(Scientific(value, 0), StdScientific(value, 0));
         ASSERT_EQ(Fixed(value, 1), StdFixed(value, 1));
+        ASSERT_EQ(PortableScientific(value, 4), StdScientific(value, 4));
+        ASSERT_EQ(PortableScientific(value, 0), StdScientific(value, 0));
+        ASSERT_EQ(PortableFixed(value, 1), StdFixed(value, 1));
     }
 }
 

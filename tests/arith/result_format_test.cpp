@@ -17,6 +17,7 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace morvane {
 namespace {
@@ -226,6 +227,54 @@ TEST(FormatResultRandom, MatchesPatternAndReadsBackCorrectlyRounded) {
         const double back = std::strtod(text.c_str(), nullptr);
         const double unit = std::pow(10.0, std::atoi(text.c_str() + text.find('E') + 1) - 2);
         ASSERT_LE(std::fabs(back - value), 0.5 * unit * (1 + 1e-9)) << text;
+    }
+}
+
+// Where results lie, and around every kind of halfway point between two texts: the digits
+// worked out in pairs of doubles must be the exact value's, ties to even included.
+std::vector<double> NearHalfwayPoints(int decimals) {
+    std::mt19937_64 random(20270103);
+    std::uniform_int_distribution<int> powers(-26, 28);
+    std::uniform_int_distribution<std::int64_t> digits(10000, 99999);
+    std::uniform_real_distribution<double> anywhere(0.0, 1.0);
+    std::vector<double> values;
+    for (int i = 0; i < 200000; ++i) {
+        const double scale = std::pow(10.0, powers(random) - decimals);
+        const double halfway = (static_cast<double>(digits(random)) + 0.5) * scale;
+        values.push_back(halfway);
+        values.push_back(std::nextafter(halfway, 0.0));
+        values.push_back(std::nextafter(halfway, INFINITY));
+        values.push_back((static_cast<double>(digits(random)) + anywhere(random)) * scale);
+    }
+    // Exact ties of few bits, and ties at the carry into the next power of ten.
+    for (double tie : {100.125, 100.375, 0.25, 0.75, 12345.5, 12344.5, 99999.5, 99998.5, 0.5, 1.5,
+                       2.5, 1e22 + 0.5, 9.5, 99.95, 999.95}) {
+        values.push_back(tie);
+        values.push_back(std::nextafter(tie, 0.0));
+        values.push_back(std::nextafter(tie, INFINITY));
+    }
+    return values;
+}
+
+TEST(FormatResultNearHalfway, IsTheExactValuesRounding) {
+    for (double value : NearHalfwayPoints(4)) {
+        ASSERT_EQ(FormatResult(value), testing_support::ReferenceResult(value))
+            << std::hexfloat << value;
+        ASSERT_EQ(FormatResult(-value), testing_support::ReferenceResult(-value))
+            << std::hexfloat << value;
+    }
+}
+
+TEST(FormatPhaseNearHalfway, IsTheExactValuesRounding) {
+    for (double value : NearHalfwayPoints(5)) {
+        if (value >= 1e15) {
+            continue;
+        }
+        char fixed[400];
+        std::snprintf(fixed, sizeof fixed, "%.1f", value);
+        // At least two digits before the point.
+        const std::string expected = std::strlen(fixed) < 4 ? "0" + std::string(fixed) : fixed;
+        ASSERT_EQ(FormatPhase(value), expected) << std::hexfloat << value;
     }
 }
 

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "case_name.h"
 
@@ -60,6 +62,53 @@ TEST(EntryText, WritesTheShortestFormWithoutAPlusSign) {
     EXPECT_EQ(EntryText(2.5e-7), "2.5e-07");
     EXPECT_EQ(EntryText(15.5), "15.5");
 }
+
+// A part of a sweep, as one thread of several runs it: the points from the first up to the
+// last, each with the text of its value, and none beyond the sweep's end.
+struct PartCase {
+    const char* name;
+    std::size_t first;
+    std::size_t last;
+    std::vector<std::string> frequencies;  // the texts in the box of f, point by point
+};
+
+MORVANE_PRINTS_AS_NAME(PartCase)
+
+class SweepPartTest : public testing::TestWithParam<PartCase> {};
+
+TEST_P(SweepPartTest, VisitsItsPointsOnly) {
+    const PartCase& row = GetParam();
+    GivenTexts given;
+    TextOf(given, BoxOf("R1")) = "0";
+    TextOf(given, BoxOf("X1")) = "100";
+    TextOf(given, BoxOf("R2")) = "0";
+    TextOf(given, BoxOf("X2")) = "-50";
+    // Five points from 1 to 3: 1, 1.5, 2, 2.5, 3.
+    const Sweep sweep{1, 3, 5, false};
+    std::vector<std::size_t> indices;
+    std::vector<std::string> frequencies;
+    RunSweepPoints(given, BoxOf("f"), sweep, row.first, row.last, ".",
+                   [&](std::size_t index, const CalculationOutcome& outcome) {
+                       indices.push_back(index);
+                       frequencies.push_back(outcome.form.Text5);
+                   });
+    EXPECT_EQ(frequencies, row.frequencies);
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        EXPECT_EQ(indices[i], row.first + i);
+    }
+}
+
+const PartCase kParts[] = {
+    {"Middle", 1, 3, {"1.5", "2"}},
+    {"TheWhole", 0, 5, {"1", "1.5", "2", "2.5", "3"}},
+    {"PastTheEnd", 3, 9, {"2.5", "3"}},
+    {"BeyondTheEnd", 6, 9, {}},
+    {"Empty", 2, 2, {}},
+    {"Backwards", 4, 1, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Parts, SweepPartTest, testing::ValuesIn(kParts),
+                         testing_support::CaseName<PartCase>);
 
 }  // namespace
 }  // namespace morvane
