@@ -96,9 +96,7 @@ def line_constants(*lines):
 def beside(value):
     """A value, and the values just below and just above it: a relative step for a real
     threshold, one for a count."""
-    values = [value]
-    for step in (1e-9, 1e-6):
-        values += [value * (1 - step), value * (1 + step)] if value else [-step, step]
+    values = [value, value * (1 - 1e-9), value * (1 + 1e-9)] if value else [0.0, -1e-9, 1e-9]
     if value == int(value) and abs(value) < 1e7:
         values += [value - 1, value + 1]
     return values
@@ -114,15 +112,18 @@ def text_of(value):
 
 def threshold_values(constants):
     """Values for the quantities a line's numbers may bound: each number at and beside
-    itself; a small one (a tolerance) also as a ratio beside 1 and as a share of 50."""
+    itself; a small one (a tolerance) also, with its multiples on either side, as a ratio
+    beside 1 and as a share of 50 (a tolerance of a sum or a square bounds a multiple of
+    itself in the quantity typed)."""
     values = []
     for constant in constants:
-        for value in beside(constant):
-            values.append(value)
-            if 0 < abs(constant) < 1:
-                values += [1 + value, 1 - value, 50 * (1 + value), 50 * (1 - value)]
-            elif abs(constant) >= 1:
-                values += [1 / value if value else 0.0]
+        values += beside(constant)
+        if 0 < abs(constant) < 1:
+            shares = beside(constant) + [k * constant for k in (0.5, 1.5, 2, 3, 4)]
+            for share in shares:
+                values += [1 + share, 1 - share, 50 * (1 + share), 50 * (1 - share)]
+        elif abs(constant) >= 1:
+            values += [1 / value for value in beside(constant) if value]
     unique = []
     for value in values:
         if math.isfinite(value) and value not in unique:
