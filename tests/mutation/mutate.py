@@ -36,11 +36,21 @@ a line that names none (the code changed), several, or a fault the tests now cat
 the run. With --every or --limit, a line whose fault was not judged is not judged either;
 that it names exactly one planted fault is checked all the same. --check does only that,
 without building anything.
+An argued line stands only with a witness: --witness judges the argued lines of the folders
+run (of the paths of --only) and nothing else. Each fault is built and a corpus of inputs runs
+through its build's programs and the unmutated build's (tests/mutation/witness.py): for arith,
+calc, chart and cli, morvane-calc's tables, CSV, batches, Touchstone files written and read,
+its designs, and the chart window's views as text, with every number of the fault's line put
+at and beside itself and a few hundred cases drawn with a fixed seed; for ui, the drawings
+exported for the web page and the desktop. A byte that differs fails the line and names the
+input; so does a reason that says "only", "unless", "a machine with", "a desktop" or "a
+sanitizer", without a build: such a reason names the input that tells the fault apart.
 
 Usage: tests/mutation/mutate.py [--jobs N] [--every N] [--limit N] [--only PATH] [--check]
-                                [FOLDER...]
+                                [--witness] [FOLDER...]
        (default: arith calc chart cli ui; --every 5 judges a fifth of the faults, for an estimate)
-The report goes to build/mutation/report.txt and to the terminal."""
+The report goes to build/mutation/report.txt (the witness's to build/mutation/witness.txt) and
+to the terminal."""
 
 import argparse
 import collections
