@@ -1066,7 +1066,8 @@ def run_witness(args, folders, mutants, named, problems, started):
     """Judges each argued line of the folders (of the paths of --only) by its witness: a line
     whose reason cannot stand, or whose fault's build writes one byte other than the
     unmutated build's on the corpus, fails, with the input that told them apart."""
-    chosen = sorted(i for i in named if in_paths(mutants[i], args.only))
+    chosen = sorted(i for i in named if in_paths(mutants[i], args.only) and
+                    (not args.line or named[i].number in args.line))
     if args.every > 1:
         chosen = chosen[::args.every]
     if args.limit:
@@ -1160,6 +1161,9 @@ def main():
                         "path (repeatable), as with --every the others are not judged")
     parser.add_argument("--check", action="store_true",
                         help="only check that each argued line names exactly one planted fault")
+    parser.add_argument("--line", type=int, action="append", default=[], metavar="N",
+                        help="with --witness, judge the argued line N of "
+                        "tests/equivalent-mutants.txt (repeatable) and no others")
     parser.add_argument("--witness", action="store_true",
                         help="judge the argued lines alone, each by its witness: its fault "
                         "built and a corpus of inputs run through both builds' programs")
