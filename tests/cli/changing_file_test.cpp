@@ -24,28 +24,37 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Makes a named pipe and puts it in place under `pipe`, at once: whoever opens that name
+// meets one pipe or the next, never a missing file.
+bool PutNewPipe(const std::string& pipe) {
+    const std::string next = pipe + ".next";
+    return mkfifo(next.c_str(), 0600) == 0 && rename(next.c_str(), pipe.c_str()) == 0;
+}
+
 // Writes each text to a named pipe of its own under the same name, to one reader each: a
-// reader still at the end of the one before cannot take the next text too. Gives up on a
-// reader that does not come within a few seconds.
+// reader still at the end of the one before cannot take the next text too. As soon as a
+// reader has a pipe open, the next pipe takes its place. Gives up on a reader that does not
+// come within half a minute.
 void ServeInTurn(const std::string& pipe, const std::vector<std::string>& texts) {
-    for (const std::string& text : texts) {
-        if (mkfifo(pipe.c_str(), 0600) != 0) {
-            return;
-        }
+    for (std::size_t turn = 0; turn < texts.size(); ++turn) {
         int descriptor = -1;
-        for (auto waited = 0ms; waited < 5000ms; waited += 10ms) {
+        for (auto waited = 0ms; waited < 30000ms; waited += 10ms) {
             descriptor = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
             if (descriptor >= 0 || errno != ENXIO) {
                 break;
             }
             std::this_thread::sleep_for(10ms);
         }
-        unlink(pipe.c_str());
         if (descriptor < 0) {
             return;
         }
+        if (turn + 1 < texts.size()) {
+            PutNewPipe(pipe);
+        } else {
+            unlink(pipe.c_str());
+        }
         fcntl(descriptor, F_SETFL, 0);
-        const ssize_t written = write(descriptor, text.data(), text.size());
+        const ssize_t written = write(descriptor, texts[turn].data(), texts[turn].size());
         static_cast<void>(written);
         close(descriptor);
     }
@@ -58,13 +67,18 @@ class ChangingFileTest : public testing::Test {
         ASSERT_NE(mkdtemp(name), nullptr);
         folder_ = name;
     }
-    void TearDown() override { rmdir(folder_.c_str()); }
+    void TearDown() override {
+        unlink((folder_ + "/misura.s1p").c_str());
+        rmdir(folder_.c_str());
+    }
 
     // morvane-calc on the pipe, its standard output and error in one stream, in the order
     // written.
     testing_support::ProgramRun RunOnPipe(const std::vector<std::string>& texts,
                                           const std::vector<std::string>& arguments) {
-        std::thread server(ServeInTurn, folder_ + "/misura.s1p", texts);
+        const std::string pipe = folder_ + "/misura.s1p";
+        EXPECT_TRUE(PutNewPipe(pipe));
+        std::thread server(ServeInTurn, pipe, texts);
         std::vector<std::string> shell = {"-c", "exec \"$0\" \"$@\" 2>&1", MORVANE_CALC_PATH};
         shell.insert(shell.end(), arguments.begin(), arguments.end());
         testing_support::ProgramRun run =
