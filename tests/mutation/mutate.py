@@ -88,6 +88,10 @@ LABELS = {"arith": {"core", "cli", "ui"}, "calc": {"core", "cli", "ui"},
           "chart": {"core"} | WINDOW_LABELS, "cli": {"cli"}, "ui": WINDOW_LABELS}
 NAMED = {"ui": {"morvane_command_line"}}
 
+# What the checked build (the sanitize preset) traps and the fault's build traps too: a
+# division by zero, which the tests of a guard against one meet.
+TRAPS = "-fsanitize=float-divide-by-zero -fno-sanitize-recover=float-divide-by-zero"
+
 # Programs that exist for people, not for tests: their faults no test is meant to see.
 SKIPPED_FILES = {"ui/icon_export.cpp", "ui/web_pictures_export.cpp"}
 
@@ -735,18 +739,22 @@ class Worker:
                 shutil.copyfile(original, target)
                 shutil.copymode(original, target)
         # Optimized a little (the number tests run far slower unoptimized), with the standard
-        # library's bounds checks (a fault that reads past a text's end aborts), without debug
-        # information, with Ninja and lld where they are: each fault recompiles one file and
-        # relinks a few programs, and Make's own checks and the default linker would cost
-        # more than the compiler.
+        # library's bounds checks (a fault that reads past a text's end aborts) and the checked
+        # build's trap on a division by zero (a fault that lets one through aborts, as it does
+        # there), without debug information, with Ninja and lld where they are: each fault
+        # recompiles one file and relinks a few programs, and Make's own checks and the default
+        # linker would cost more than the compiler.
         configure = ["cmake", "-S", str(self.source), "-B", str(self.build),
-                     "-DCMAKE_BUILD_TYPE=None", "-DCMAKE_CXX_FLAGS=-O1 -D_GLIBCXX_ASSERTIONS",
+                     "-DCMAKE_BUILD_TYPE=None",
+                     f"-DCMAKE_CXX_FLAGS=-O1 -D_GLIBCXX_ASSERTIONS {TRAPS}",
                      "-DMORVANE_WARNINGS_AS_ERRORS=ON",
                      f"-DMORVANE_BUILD_UI={'ON' if self.with_ui else 'OFF'}"]
         if shutil.which("ninja"):
             configure += ["-G", "Ninja"]
         if shutil.which("ld.lld"):
-            configure += ["-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld"]
+            configure += [f"-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld {TRAPS}"]
+        else:
+            configure += [f"-DCMAKE_EXE_LINKER_FLAGS={TRAPS}"]
         # A build folder made another way (another generator, say) is made anew.
         stamp = self.folder / "configured-with"
         if not stamp.exists() or stamp.read_text() != " ".join(configure):
