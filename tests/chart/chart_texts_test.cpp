@@ -101,6 +101,15 @@ TEST(CaptionTest, SaysWhatWasGivenTheRangeAndZ0) {
               (std::vector<std::string>{
                   "f = 1 MHz, R1 = 10 \u03A9, L1 = 1 \u00B5H, R2 = 20 \u03A9, C2 = 100 pF",
                   "Da 500,00 kHz a 2,0000 MHz, 11 punti a passo costante"}));
+    // Capacitors for both impedances.
+    FormState capacitors = trap;
+    capacitors.Check1 = false;
+    capacitors.Check2 = true;
+    Type(capacitors, {{EntryBox::Text6, "47"}});
+    capacitors = Calculated(capacitors);
+    EXPECT_EQ(ExportCaption({&capacitors, nullptr, std::nullopt, {}}),
+              (std::vector<std::string>{
+                  "f = 1 MHz, R1 = 10 \u03A9, C1 = 47 pF, R2 = 20 \u03A9, C2 = 100 pF"}));
     // Reactances typed directly: no range.
     const FormState direct = Direct("100", "10", "100", "-10");
     EXPECT_EQ(ExportCaption({&direct, nullptr, "50", {}}),

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,10 @@ const AxisCase kAxes[] = {
      {"\u2212270", "\u2212180", "\u221290", "0", "90", "180", "270"},
      7},
     {"NoRange", Kind::Linear, 1, 1, {}, 0},
+    // A bound beyond every double, at either end: no ticks, and no end to a count of them.
+    {"LinearFromMinusInfinity", Kind::Linear, -std::numeric_limits<double>::infinity(), 1, {}, 0},
+    {"AnglesFromMinusInfinity", Kind::Angle, -std::numeric_limits<double>::infinity(), 90, {}, 0},
+    {"LinearToInfinity", Kind::Linear, 0, std::numeric_limits<double>::infinity(), {}, 0},
     {"LogarithmicFromZero", Kind::Logarithmic, 0, 10, {}, 0},
 };
 

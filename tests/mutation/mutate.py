@@ -36,11 +36,21 @@ a line that names none (the code changed), several, or a fault the tests now cat
 the run. With --every or --limit, a line whose fault was not judged is not judged either;
 that it names exactly one planted fault is checked all the same. --check does only that,
 without building anything.
+An argued line stands only with a witness: --witness judges the argued lines of the folders
+run (of the paths of --only) and nothing else. Each fault is built and a corpus of inputs runs
+through its build's programs and the unmutated build's (tests/mutation/witness.py): for arith,
+calc, chart and cli, morvane-calc's tables, CSV, batches, Touchstone files written and read,
+its designs, and the chart window's views as text, with every number of the fault's line put
+at and beside itself and a few hundred cases drawn with a fixed seed; for ui, the drawings
+exported for the web page and the desktop. A byte that differs fails the line and names the
+input; so does a reason that says "only", "unless", "a machine with", "a desktop" or "a
+sanitizer", without a build: such a reason names the input that tells the fault apart.
 
 Usage: tests/mutation/mutate.py [--jobs N] [--every N] [--limit N] [--only PATH] [--check]
-                                [FOLDER...]
+                                [--witness] [FOLDER...]
        (default: arith calc chart cli ui; --every 5 judges a fifth of the faults, for an estimate)
-The report goes to build/mutation/report.txt and to the terminal."""
+The report goes to build/mutation/report.txt (the witness's to build/mutation/witness.txt) and
+to the terminal."""
 
 import argparse
 import collections
@@ -59,6 +69,8 @@ import sys
 import threading
 import time
 
+import witness
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 WORK = ROOT / "build" / "mutation"
 EQUIVALENT = ROOT / "tests" / "equivalent-mutants.txt"
@@ -75,6 +87,10 @@ WINDOW_LABELS = {"ui", "a11y"}
 LABELS = {"arith": {"core", "cli", "ui"}, "calc": {"core", "cli", "ui"},
           "chart": {"core"} | WINDOW_LABELS, "cli": {"cli"}, "ui": WINDOW_LABELS}
 NAMED = {"ui": {"morvane_command_line"}}
+
+# What the checked build (the sanitize preset) traps and the fault's build traps too: a
+# division by zero, which the tests of a guard against one meet.
+TRAPS = "-fsanitize=float-divide-by-zero -fno-sanitize-recover=float-divide-by-zero"
 
 # Programs that exist for people, not for tests: their faults no test is meant to see.
 SKIPPED_FILES = {"ui/icon_export.cpp", "ui/web_pictures_export.cpp"}
@@ -723,18 +739,22 @@ class Worker:
                 shutil.copyfile(original, target)
                 shutil.copymode(original, target)
         # Optimized a little (the number tests run far slower unoptimized), with the standard
-        # library's bounds checks (a fault that reads past a text's end aborts), without debug
-        # information, with Ninja and lld where they are: each fault recompiles one file and
-        # relinks a few programs, and Make's own checks and the default linker would cost
-        # more than the compiler.
+        # library's bounds checks (a fault that reads past a text's end aborts) and the checked
+        # build's trap on a division by zero (a fault that lets one through aborts, as it does
+        # there), without debug information, with Ninja and lld where they are: each fault
+        # recompiles one file and relinks a few programs, and Make's own checks and the default
+        # linker would cost more than the compiler.
         configure = ["cmake", "-S", str(self.source), "-B", str(self.build),
-                     "-DCMAKE_BUILD_TYPE=None", "-DCMAKE_CXX_FLAGS=-O1 -D_GLIBCXX_ASSERTIONS",
+                     "-DCMAKE_BUILD_TYPE=None",
+                     f"-DCMAKE_CXX_FLAGS=-O1 -D_GLIBCXX_ASSERTIONS {TRAPS}",
                      "-DMORVANE_WARNINGS_AS_ERRORS=ON",
                      f"-DMORVANE_BUILD_UI={'ON' if self.with_ui else 'OFF'}"]
         if shutil.which("ninja"):
             configure += ["-G", "Ninja"]
         if shutil.which("ld.lld"):
-            configure += ["-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld"]
+            configure += [f"-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld {TRAPS}"]
+        else:
+            configure += [f"-DCMAKE_EXE_LINKER_FLAGS={TRAPS}"]
         # A build folder made another way (another generator, say) is made anew.
         stamp = self.folder / "configured-with"
         if not stamp.exists() or stamp.read_text() != " ".join(configure):
@@ -941,6 +961,51 @@ class Worker:
             path.write_text(original, encoding="utf-8")
 
 
+    def keep_reference(self, programs):
+        """Copies of the unmutated programs that the witness compares a fault's with, from the
+        build the preparation left."""
+        folder = self.folder / "reference"
+        folder.mkdir(parents=True, exist_ok=True)
+        kept = {}
+        for name, relative in programs.items():
+            target = folder / pathlib.Path(relative).name
+            shutil.copy2(self.build / relative, target)
+            kept[name] = target
+        return kept
+
+    def witness(self, mutant, comparison, cases):
+        """Builds a fault and runs the corpus through its programs and the unmutated ones:
+        ("told", (case, where they part)) for the first case they differ on, "not told",
+        "same code" or "stillborn"."""
+        path = self.source / mutant.path
+        original = path.read_text(encoding="utf-8")
+        self.remember_unmutated_code(mutant.path)
+        lines = original.split("\n")
+        lines[mutant.line - 1] = mutant.mutated
+        path.write_text("\n".join(lines), encoding="utf-8")
+        try:
+            same = self.same_code(mutant)
+            if same is None:
+                return "stillborn", None
+            if same:
+                return "same code", None
+            programs = witness.programs_for(mutant.path.split("/")[0])
+            status, _ = self.build_targets([witness.TARGETS[name] for name in programs])
+            if status != 0:
+                return ("told", (None, "a program it is part of no longer builds")) \
+                    if self.objects_of(mutant.path) else ("stillborn", None)
+            faulty = {name: self.build / relative for name, relative in programs.items()}
+            mine = [case for case in cases if case.program in programs]
+            told = comparison.first_telling(faulty, mine)
+            if told is None and mine and mine[0].program in witness.CORE_PROGRAMS:
+                constants = witness.line_constants(mutant.original, mutant.mutated)
+                told = comparison.first_telling(faulty, witness.threshold_cases(constants),
+                                                keep=False)
+            return ("told", told) if told else ("not told", None)
+        finally:
+            path.write_text(original, encoding="utf-8")
+
+
 # --- The report -------------------------------------------------------------------------
 
 def report(mutants, verdicts, seconds, folders, elapsed, jobs, problems, named):
@@ -998,6 +1063,96 @@ def report(mutants, verdicts, seconds, folders, elapsed, jobs, problems, named):
     print(text)
 
 
+# --- The witness run ----------------------------------------------------------------------
+
+def in_paths(mutant, paths):
+    return not paths or any(mutant.path == p or mutant.path.startswith(p.rstrip("/") + "/")
+                            for p in paths)
+
+
+def run_witness(args, folders, mutants, named, problems, started):
+    """Judges each argued line of the folders (of the paths of --only) by its witness: a line
+    whose reason cannot stand, or whose fault's build writes one byte other than the
+    unmutated build's on the corpus, fails, with the input that told them apart."""
+    chosen = sorted(i for i in named if in_paths(mutants[i], args.only) and
+                    (not args.line or named[i].number in args.line))
+    if args.every > 1:
+        chosen = chosen[::args.every]
+    if args.limit:
+        chosen = chosen[:args.limit]
+    verdicts = {}
+    for index in chosen:
+        reason = witness.reason_problem(named[index].why)
+        if reason:
+            verdicts[index] = ("refused", reason)
+    to_build = [i for i in chosen if i not in verdicts]
+    print(f"{len(chosen)} argued lines of {', '.join(folders)} to judge by their witness, "
+          f"{len(chosen) - len(to_build)} refused for their reason; preparing {args.jobs} "
+          "build folders", flush=True)
+    with_ui = any(mutants[i].path.split("/")[0] == "ui" for i in to_build)
+    workers = [Worker(i, with_ui) for i in range(min(args.jobs, max(1, len(to_build))))]
+    if to_build:
+        with concurrent.futures.ThreadPoolExecutor(len(workers)) as pool:
+            list(pool.map(Worker.prepare, workers))
+    cases, files = witness.core_corpus(ROOT)
+    cases = cases + (witness.window_corpus() if with_ui else [])
+    programs = dict(witness.CORE_PROGRAMS)
+    if with_ui:
+        programs.update(witness.WINDOW_PROGRAMS)
+    todo = queue.Queue()
+    for index in to_build:
+        todo.put(index)
+    lock = threading.Lock()
+
+    def work(worker):
+        scratch = worker.folder / "witness"
+        witness.write_files(scratch, files)
+        comparison = witness.Comparison(worker.keep_reference(programs), scratch)
+        while True:
+            try:
+                index = todo.get_nowait()
+            except queue.Empty:
+                return
+            verdict = worker.witness(mutants[index], comparison, cases)
+            with lock:
+                verdicts[index] = verdict
+                if verdict[0] == "told":
+                    case, where = verdict[1]
+                    print(f"told apart: {named[index].describe()}: "
+                          f"{case.describe() if case else ''}: {where}", flush=True)
+                if len(verdicts) % 20 == 0:
+                    print(f"{len(verdicts)}/{len(chosen)} judged after "
+                          f"{(time.monotonic() - started) / 60:.1f} minutes", flush=True)
+
+    if to_build:
+        with concurrent.futures.ThreadPoolExecutor(len(workers)) as pool:
+            list(pool.map(work, workers))
+    lines = [f"Witness run over {', '.join(folders)}: {len(chosen)} argued lines in "
+             f"{(time.monotonic() - started) / 60:.1f} minutes with {len(workers)} jobs", ""]
+    counts = collections.Counter(verdict for verdict, _ in verdicts.values())
+    lines.append(", ".join(f"{what} {counts[what]}" for what in
+                           ("not told", "same code", "told", "refused", "stillborn")))
+    failed = []
+    for index in chosen:
+        verdict, detail = verdicts[index]
+        if verdict == "told":
+            case, where = detail
+            failed.append(f"{named[index].describe()}: told apart by "
+                          f"{case.describe() if case else 'its build'}: {where}")
+        elif verdict == "refused":
+            failed.append(f"{named[index].describe()}: {detail}")
+        elif verdict == "stillborn":
+            failed.append(f"{named[index].describe()}: stale, this fault does not compile")
+    failed += problems
+    if failed:
+        lines += ["", f"Argued lines that fail ({len(failed)}):"] + failed
+    text = "\n".join(lines) + "\n"
+    WORK.mkdir(parents=True, exist_ok=True)
+    (WORK / "witness.txt").write_text(text, encoding="utf-8")
+    print(text)
+    return 1 if failed else 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -1014,6 +1169,12 @@ def main():
                         "path (repeatable), as with --every the others are not judged")
     parser.add_argument("--check", action="store_true",
                         help="only check that each argued line names exactly one planted fault")
+    parser.add_argument("--line", type=int, action="append", default=[], metavar="N",
+                        help="with --witness, judge the argued line N of "
+                        "tests/equivalent-mutants.txt (repeatable) and no others")
+    parser.add_argument("--witness", action="store_true",
+                        help="judge the argued lines alone, each by its witness: its fault "
+                        "built and a corpus of inputs run through both builds' programs")
     args = parser.parse_args()
     folders = args.folders or ALL_FOLDERS
     unknown = set(folders) - set(ALL_FOLDERS)
@@ -1029,6 +1190,8 @@ def main():
         print("\n".join(problems) if problems else
               f"{len(named)} argued lines, each naming one of the {len(mutants)} faults")
         return 1 if problems else 0
+    if args.witness:
+        return run_witness(args, folders, mutants, named, problems, started)
     chosen = [i for i in range(len(mutants))
               if not args.only or any(mutants[i].path == p or mutants[i].path.startswith(
                   p.rstrip("/") + "/") for p in args.only)][::max(1, args.every)]

@@ -12,6 +12,7 @@ import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import mutate  # noqa: E402
+import witness  # noqa: E402
 
 SOURCE = """\
 #include <cstdint>
@@ -271,6 +272,124 @@ class SameCode(unittest.TestCase):
         self.assertTrue(self.judge("return count != 0;"))
         self.assertFalse(self.judge("return count >= 0;"))
         self.assertFalse(self.judge("return count > 1;"))
+
+
+
+THRESHOLD = """\
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Below this a value is rounding left over: zero.
+constexpr double kNegligible = 1e-12;
+
+double Kept(double value) {
+    return std::fabs(value) <= kNegligible ? 0.0 : value;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 0) {
+        std::puts("7");
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (const char* equals = std::strchr(argv[i], '=')) {
+            std::printf("%.17g\\n", Kept(std::strtod(equals + 1, nullptr)));
+        }
+    }
+    return 0;
+}
+"""
+
+
+class Reasons(unittest.TestCase):
+    def test_a_reason_that_names_its_own_exception_is_refused(self):
+        for why in ["only a file changed in between stops here", "Unless a desktop's dialog",
+                    "a machine with other fonts", "which a sanitizer would see",
+                    "a desktop's dialog shows there"]:
+            self.assertIsNotNone(witness.reason_problem(why), why)
+        self.assertIsNone(witness.reason_problem("a sum of counts is never below zero"))
+        self.assertIsNone(witness.reason_problem("the commonly seen case"))
+
+
+class Thresholds(unittest.TestCase):
+    def test_each_number_of_both_lines_is_tried_at_and_beside_itself(self):
+        constants = witness.line_constants("constexpr double kNegligible = 1e-12;  // 7",
+                                           "constexpr double kNegligible = 2e-12;")
+        self.assertEqual(constants, [1e-12, 2e-12])
+        values = witness.threshold_values(constants)
+        for value in [1e-12, 2e-12, 1e-12 * (1 - 1e-9), 2e-12 * (1 + 1e-9), 50 * (1 + 1e-12)]:
+            self.assertIn(value, values)
+        self.assertIn(999.0, witness.threshold_values([1000]))
+        self.assertIn(1001.0, witness.threshold_values([1000]))
+        self.assertEqual(witness.text_of(50.0), "50")
+        self.assertEqual(witness.text_of(1e300), "1e300")
+
+    def test_the_first_differing_line_is_named(self):
+        old = {"status": 0, "out": b"a\nb\n", "err": b"", "files": {}}
+        self.assertIsNone(witness.first_difference(old, dict(old)))
+        self.assertIn("line 2: 'b' unmutated, 'c' with it",
+                      witness.first_difference(old, dict(old, out=b"a\nc\n")))
+        self.assertIn("exit status 0 unmutated, 1 with it",
+                      witness.first_difference(old, dict(old, status=1)))
+        self.assertIn("line 3", witness.first_difference(old, dict(old, out=b"a\nb\nmore\n")))
+
+
+@unittest.skipUnless(shutil.which("ninja") and shutil.which("cmake"), "needs Ninja and CMake")
+class Witness(unittest.TestCase):
+    """A tolerance doubled is told apart by a value just above the old one; a text that no run
+    prints is not."""
+
+    def setUp(self):
+        self.folder = pathlib.Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, self.folder)
+        source = self.folder / "src"
+        for name in ("calc", "tests"):
+            (source / name).mkdir(parents=True)
+        (source / "calc" / "negligible.cpp").write_text(THRESHOLD, encoding="utf-8")
+        (source / "tests" / "describe.cpp").write_text("int main() { return 0; }\n",
+                                                       encoding="utf-8")
+        (source / "CMakeLists.txt").write_text(
+            "cmake_minimum_required(VERSION 3.25)\nproject(negligible CXX)\n"
+            "add_executable(morvane-calc calc/negligible.cpp)\n"
+            "set_target_properties(morvane-calc PROPERTIES RUNTIME_OUTPUT_DIRECTORY cli)\n"
+            "add_executable(morvane_chart_descriptions tests/describe.cpp)\n"
+            "set_target_properties(morvane_chart_descriptions PROPERTIES "
+            "RUNTIME_OUTPUT_DIRECTORY tests)\n", encoding="utf-8")
+        build = self.folder / "build"
+        subprocess.run(["cmake", "-S", str(source), "-B", str(build), "-G", "Ninja",
+                        "-DCMAKE_CXX_FLAGS=-O1"], check=True, capture_output=True)
+        subprocess.run(["ninja", "-C", str(build)], check=True, capture_output=True)
+        self.worker = mutate.Worker.__new__(mutate.Worker)
+        self.worker.folder, self.worker.source, self.worker.build = self.folder, source, build
+        self.worker.objects, self.worker.unmutated_code = {}, {}
+        self.mutants = mutate.plant_file("calc/negligible.cpp", THRESHOLD)
+        scratch = self.folder / "scratch"
+        scratch.mkdir()
+        self.comparison = witness.Comparison(
+            self.worker.keep_reference(witness.CORE_PROGRAMS), scratch)
+        # Typical values alone do not come near the threshold.
+        self.cases = [witness.calc("R1=10", "X1=0.5"), witness.Case("charts", (), "f=1\n")]
+
+    def judge(self, original, mutated):
+        mutant = self.mutants[find(self.mutants, original, mutated)[0]]
+        return self.worker.witness(mutant, self.comparison, self.cases)
+
+    def test_a_fault_that_changes_an_output_is_told_apart_with_its_input(self):
+        verdict, (case, where) = self.judge("constexpr double kNegligible = 1e-12;",
+                                            "constexpr double kNegligible = 2e-12;")
+        self.assertEqual(verdict, "told")
+        self.assertEqual(case.program, "calc")
+        self.assertRegex(where, r"'0' with it")
+        self.assertIn("with it", where)
+
+    def test_a_fault_no_input_reaches_is_not_told(self):
+        self.assertEqual(self.judge('std::puts("7");', 'std::puts("8");'), ("not told", None))
+        self.assertEqual(self.judge("if (argc < 0) {", "if (argc <= 0) {"), ("not told", None))
 
 
 if __name__ == "__main__":

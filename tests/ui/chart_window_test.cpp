@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,6 +21,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
@@ -1282,6 +1285,54 @@ class ChartWindowTest : public QObject {
         QFile saved(folder.filePath(written));
         QVERIFY2(saved.open(QIODevice::ReadOnly), qPrintable(written));
         QVERIFY(saved.read(begins.size()) == begins);
+    }
+
+    void cancelledSaveDialogsWriteNothing_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("image") << "saveImage";
+        QTest::newRow("data") << "saveData";
+    }
+
+    // Annulla leaves the folder as it was, though the dialog had moved to it with a name ready
+    // there; and the dialog is Qt's own, asked for so that a desktop's own dialog (GTK's, say)
+    // never stands in for it with other texts and keys.
+    void cancelledSaveDialogsWriteNothing() {
+        QFETCH(QString, button);
+        TypeRoad();
+        Click("Command1");
+        OpenChartByKey();
+        QTemporaryDir folder;
+        auto qtsOwn = std::make_shared<bool>(false);
+        auto cancelled = std::make_shared<bool>(false);
+        WhenOpen([&folder, qtsOwn, cancelled] {
+            QFileDialog* shown = nullptr;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<QFileDialog*>(widget);
+                    dialog != nullptr && dialog->isVisible() && dialog->isActiveWindow()) {
+                    shown = dialog;
+                }
+            }
+            if (shown == nullptr) {
+                return false;
+            }
+            *qtsOwn = shown->testOption(QFileDialog::DontUseNativeDialog);
+            shown->setDirectory(folder.path());
+            auto* buttons = shown->findChild<QDialogButtonBox*>();
+            QAbstractButton* cancel =
+                buttons == nullptr ? nullptr : buttons->button(QDialogButtonBox::Cancel);
+            if (cancel == nullptr) {
+                shown->reject();
+                return true;
+            }
+            *cancelled = true;
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            return true;
+        });
+        ClickOn(Window()->Chart()->findChild<QAbstractButton*>(button));
+        QVERIFY(*cancelled);
+        QVERIFY(*qtsOwn);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     void savedImagesHoldTheChartAloneWithItsCaption_data() {
