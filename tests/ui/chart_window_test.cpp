@@ -641,7 +641,8 @@ class ChartWindowTest : public QObject {
             // The box takes effect as soon as it is clicked.
             ClickOn(Window()->Chart()->findChild<QAbstractButton*>("logarithmicScale"));
         }
-        const FrequencyView& view = Charts()->View().value();
+        QVERIFY(Charts()->View() != nullptr);
+        const FrequencyView& view = *Charts()->View();
         for (const Plot* plot : {&view.modulus, &view.phase}) {
             QCOMPARE(plot->x.logarithmic, logarithmic);
             QCOMPARE(QString::fromStdString(plot->x.title), QString("f [MHz]"));
@@ -1211,7 +1212,8 @@ class ChartWindowTest : public QObject {
         TypeInChart("rangeTo", "23.8732414637843");
         ClickOn(Window()->Chart()->findChild<QAbstractButton*>("applyRange"));
         QVERIFY(Window()->Chart()->Response()->points[500].message.has_value());
-        const FrequencyView& view = Charts()->View().value();
+        QVERIFY(Charts()->View() != nullptr);
+        const FrequencyView& view = *Charts()->View();
         for (const Plot* plot : {&view.modulus, &view.phase}) {
             for (const Curve& curve : plot->curves) {
                 QCOMPARE(curve.runs.size(), std::size_t{2});
