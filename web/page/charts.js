@@ -12,11 +12,6 @@ const svgNamespace = 'http://www.w3.org/2000/svg';
 const chartFamilies = 'Liberation Sans, Arial, Helvetica, sans-serif';
 const narrowScreen = matchMedia('not all and (min-width: 662px)');
 
-const readoutHint =
-    'Punta una curva, o usa le frecce sul grafico, per leggere i valori di un punto.';
-const smithReadoutHint =
-    "Punta un'impedenza o un percorso, o usa le frecce sulla carta, per leggerne i valori.";
-
 // The chart window's colours: one a connection or an impedance, its labels darker.
 const traceColours = {
     z1: 'rgb(0,130,60)', z2: 'rgb(150,40,150)', parallel: 'rgb(0,90,170)',
@@ -92,57 +87,23 @@ function runPointAt(runs, index) {
     return null;
 }
 
-// ---- The shared point: chosen on either plot or on the Smith chart ----
+// ---- The shared point: the engine's, moved from either plot or the Smith chart ----
 
-let cursor = -1;
-let smithPointed = '';
-
-function setCursor(index) {
-    if (index < 0 || index >= chart.points() || index === cursor) {
-        return;
-    }
-    cursor = index;
-    smithPointed = '';
-    choosePoint(index);
+// After the pointer, a finger or a key met a view: every view shows the point again, and
+// what moved with it (a measured file's marks, the design at its point) is drawn anew.
+function pointMoved() {
+    redrawViews(false);
     for (const view of views) {
         view.showCursor?.();
     }
 }
 
-// With a measured impedance, "Adattamento" designs for the point the readouts show: a new
-// design leaves no solution chosen, and the Smith chart no path.
-function choosePoint(index) {
-    const pathShown = chart.chosenSolution() >= 0;
-    if (chart.choosePoint(index)) {
-        drawn.delete(matchingView);
-        if (pathShown && chart.chosenSolution() < 0) {
-            drawn.delete(smithView);
-            redrawViews(false);
-        }
-    }
-}
-
 // Arrows, Page Up and Page Down, Home and End, as on the window's plots.
-function cursorKey(event, start) {
-    const points = chart.points();
-    if (points === 0) {
-        return;
+function cursorKey(event) {
+    if (chart.points() > 0 && chart.stepPoint(event.key)) {
+        pointMoved();
+        event.preventDefault();
     }
-    const page = Math.max(1, Math.floor(points / 20));
-    const steps = {ArrowRight: 1, ArrowLeft: -1, PageUp: page, PageDown: -page}[event.key];
-    if (event.key === 'Home') {
-        setCursor(0);
-    } else if (event.key === 'End') {
-        setCursor(points - 1);
-    } else if (steps === undefined) {
-        return;
-    } else if (cursor < 0) {
-        // The first step starts from the calculated f, where there is one.
-        setCursor(start >= 0 ? start : (steps > 0 ? 0 : points - 1));
-    } else {
-        setCursor(Math.min(points - 1, Math.max(0, cursor + steps)));
-    }
-    event.preventDefault();
 }
 
 // A place in an SVG's own pixels from a pointer's.
@@ -178,17 +139,18 @@ const frequencyView = {
                 id, class: 'chart-plot', tabindex: 0, role: 'img',
                 'aria-describedby': 'frequencyDescription', 'data-plot': key,
             });
-            svg.addEventListener('keydown', (event) => cursorKey(event, this.shown?.calculatedPoint ?? -1));
+            svg.addEventListener('keydown', cursorKey);
             followPointer(svg, ([x]) => {
                 if (this.area && x >= this.area.left && x <= this.area.right) {
-                    setCursor(chart.nearestPoint((x - this.area.left) / this.area.width));
+                    chart.pointAtPlot((x - this.area.left) / this.area.width);
+                    pointMoved();
                 }
             });
             this.plots.push(svg);
             this.page.append(svg);
         }
         this.readout = htmlElement('p', {class: 'readout', id: 'frequencyReadout',
-            'aria-live': 'polite'}, readoutHint);
+            'aria-live': 'polite'}, chart.frequencyReadout());
         this.resonances = htmlElement('p', {class: 'resonances', id: 'resonances', tabindex: 0,
             'aria-label': "Risonanze nell'intervallo"});
         this.page.append(this.readout, this.resonances, this.description);
@@ -238,7 +200,7 @@ const frequencyView = {
         });
         this.resonances.textContent = view.resonances;
         this.description.textContent = view.description;
-        this.readout.textContent = readoutHint;
+        this.readout.textContent = chart.frequencyReadout();
     },
 
     drawPlot(svg, plot, width, height, area, size, legendBeside) {
@@ -345,6 +307,7 @@ const frequencyView = {
         if (!this.shown) {
             return;
         }
+        const cursor = chart.chosenPoint();
         for (const svg of this.plots) {
             svg.cursorGroup.replaceChildren();
             if (cursor < 0) {
@@ -363,10 +326,9 @@ const frequencyView = {
                 }
             }
         }
-        const readout = cursor < 0 ? readoutHint : chart.frequencyReadout(cursor);
-        this.readout.textContent = readout;
+        this.readout.textContent = chart.frequencyReadout();
         // The plot that has the keys says it too, as its description.
-        this.description.textContent = cursor < 0 ? this.shown.description : readout;
+        this.description.textContent = chart.plotsDescription();
     },
 
     exported() {
@@ -437,24 +399,18 @@ const smithView = {
         apply.addEventListener('click', () => this.applyReference());
         this.svg = element('svg', {id: 'smithChart', class: 'chart-plot', tabindex: 0, role: 'img',
             'aria-label': 'Carta di Smith', 'aria-describedby': 'smithDescription'});
-        this.svg.addEventListener('keydown', (event) =>
-            cursorKey(event, frequencyView.shown?.calculatedPoint ?? -1));
+        this.svg.addEventListener('keydown', cursorKey);
         followPointer(this.svg, ([x, y]) => {
             if (!this.scale) {
                 return;
             }
-            const hit = chart.smithHit((x - this.half) / this.scale, (this.half - y) / this.scale,
-                pointingDistance / this.scale, this.scale, fontPixels(), markRadius);
-            if (hit.mark >= 0) {
-                smithPointed = hit.readout;
-                this.showReadout();
-            } else if (hit.point >= 0) {
-                setCursor(hit.point);
-            }
+            chart.pointAtSmith((x - this.half) / this.scale, (this.half - y) / this.scale,
+                pointingDistance / this.scale);
+            pointMoved();
         });
         this.notes = htmlElement('p', {class: 'smith-notes', id: 'smithNotes'});
         this.readout = htmlElement('p', {class: 'readout', id: 'smithReadout',
-            'aria-live': 'polite'}, smithReadoutHint);
+            'aria-live': 'polite'}, chart.smithReadout());
         this.description = htmlElement('p', {class: 'visually-hidden', id: 'smithDescription'});
         panel.append(row, this.svg, this.notes, this.readout, this.description);
     },
@@ -560,6 +516,7 @@ const smithView = {
             return;
         }
         this.cursorGroup.replaceChildren();
+        const cursor = chart.chosenPoint();
         if (cursor >= 0) {
             for (const path of this.shown.paths) {
                 const at = runPointAt(path.runs, cursor);
@@ -575,11 +532,8 @@ const smithView = {
     },
 
     showReadout() {
-        // A point chosen before Z0 changed is read out again against the new one.
-        const readout = smithPointed !== '' ? smithPointed
-            : (cursor >= 0 ? chart.smithReadout(cursor) : '');
-        this.readout.textContent = readout === '' ? smithReadoutHint : readout;
-        this.description.textContent = readout === '' ? this.shown.description : readout;
+        this.readout.textContent = chart.smithReadout();
+        this.description.textContent = chart.smithDescription();
     },
 
     exported() {
@@ -680,8 +634,6 @@ const tableView = {
 
 // ---- "Adattamento" ----
 
-const chooseHint =
-    "Scegli una soluzione nell'elenco per vederne lo schema e il percorso sulla carta di Smith.";
 const schematicHeight = 140;
 const elementLength = 40;
 
@@ -880,9 +832,9 @@ const matchingView = {
 
     choose(index) {
         chart.chooseSolution(index);
-        // The Smith chart draws the chosen path when next shown.
-        drawn.delete(smithView);
         this.showChosen();
+        // The Smith chart draws the chosen path when next shown.
+        redrawViews(false);
     },
 
     draw(width) {
@@ -919,8 +871,7 @@ const matchingView = {
         schematicSvg(this.schematic, solution ? solution.parts : [], this.shown.rails,
             this.width);
         this.schematicDescription.textContent = solution ? solution.description : '';
-        this.lines.textContent = solution ? solution.lines.join('\n')
-            : ((this.shown.solutions ?? []).length === 0 ? '' : chooseHint);
+        this.lines.textContent = solution ? solution.lines.join('\n') : chart.matchingHint();
         this.copy.disabled = !solution;
     },
 
@@ -949,7 +900,7 @@ const removeMeasured = document.getElementById('removeMeasured');
 const saveData = document.getElementById('saveData');
 const saveTouchstone = document.getElementById('saveTouchstone');
 let selected = 0;
-let drawnSerial = -1;
+let shownRevisions = null;
 let drawnWidth = 0;
 const drawn = new Set();
 
@@ -993,18 +944,21 @@ function redrawViews(changed) {
     if (chartWindow.hidden) {
         return;
     }
-    const serial = chart.serial();
+    const now = chart.revisions();
     const width = Math.floor(panels.clientWidth);
-    if (changed || serial !== drawnSerial || width !== drawnWidth) {
+    if (changed || shownRevisions === null || now.sweep !== shownRevisions.sweep ||
+        width !== drawnWidth) {
         drawn.clear();
-        if (serial !== drawnSerial) {
-            cursor = -1;
-            smithPointed = '';
-            chart.choosePoint(-1);
-        }
-        drawnSerial = serial;
         drawnWidth = width;
+    } else {
+        if (now.smith !== shownRevisions.smith) {
+            drawn.delete(smithView);
+        }
+        if (now.design !== shownRevisions.design) {
+            drawn.delete(matchingView);
+        }
     }
+    shownRevisions = now;
     const view = views[selected];
     if (!drawn.has(view)) {
         view.draw(width);
@@ -1018,14 +972,14 @@ function redrawViews(changed) {
 // The range's boxes show the range swept; with a measured impedance, whose points are its
 // file's, they show its first and last frequency and take nothing.
 function showRange() {
-    rangeFrom.value = chart.rangeFrom();
-    rangeTo.value = chart.rangeTo();
-    logarithmic.checked = chart.logarithmic();
-    const measured = chart.measured();
+    const range = chart.range();
+    rangeFrom.value = range.from;
+    rangeTo.value = range.to;
+    logarithmic.checked = range.logarithmic;
     for (const control of [rangeFrom, rangeTo, logarithmic, applyRangeButton]) {
-        control.disabled = measured;
+        control.disabled = !range.editable;
     }
-    removeMeasured.disabled = !measured;
+    removeMeasured.disabled = !chart.measured();
 }
 
 function applyRange() {
@@ -1048,8 +1002,8 @@ function openCharts() {
     views[selected].tab.focus();
 }
 
-afterClick.push((control) => {
-    if (control === 'Command1' && chart.serial() !== drawnSerial) {
+afterClick.push(() => {
+    if (form.calculated()) {
         showRange();
         redrawViews(false);
     }
