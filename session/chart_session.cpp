@@ -35,22 +35,46 @@ std::vector<std::string> LinesOf(std::string_view text) {
 constexpr double kUsualFontSize = 0.05;
 constexpr double kUsualMarkRadius = 0.02;
 
-}  // namespace
-
-ChartSession::ChartSession() {
-    referenceText_ = std::string(ChartControlOf("referenceImpedance").initial);
-    reference_ = ReadReferenceImpedance(referenceText_).value;
-    rangeBoxes_.logarithmic = ChartControlOf("logarithmicScale").checked;
-    request_.sourceResistance = std::string(ChartControlOf("sourceResistance").initial);
-    request_.sourceReactance = std::string(ChartControlOf("sourceReactance").initial);
-    kinds_ = {ChartControlOf("networkL").checked, ChartControlOf("networkPi").checked,
-              ChartControlOf("networkT").checked};
-    Resweep();
-    DescribeMatching();
+// "Adattamento" before any Calcola.
+MatchingView NoDesign() {
+    MatchingView view;
+    view.note = std::string(kNoCalculationNote);
+    return view;
 }
 
-std::string ChartSession::DecimalMark() const {
-    return calculated_ ? calculated_->decimalMark : std::string(".");
+// How far a key moves a point already chosen.
+long long StepsOf(PointStep step, long long page) {
+    switch (step) {
+        case PointStep::Next:
+            return 1;
+        case PointStep::Previous:
+            return -1;
+        case PointStep::PageUp:
+            return page;
+        case PointStep::PageDown:
+            return -page;
+        case PointStep::First:
+        case PointStep::Last:
+            break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+// Every box and check box starts as the controls' table has it.
+ChartSession::ChartSession()
+    : rangeBoxes_{"", "", ChartControlOf("logarithmicScale").checked, true},
+      reference_(ReadReferenceImpedance(ChartControlOf("referenceImpedance").initial).value),
+      referenceText_(ChartControlOf("referenceImpedance").initial),
+      request_{MatchedLoad::Parallel, std::string(ChartControlOf("sourceResistance").initial),
+               std::string(ChartControlOf("sourceReactance").initial), std::nullopt},
+      kinds_{ChartControlOf("networkL").checked, ChartControlOf("networkPi").checked,
+             ChartControlOf("networkT").checked},
+      matching_(NoDesign()) {}
+
+const std::string& ChartSession::DecimalMark() const {
+    return calculated_->decimalMark;
 }
 
 // ---- Events ----
@@ -140,39 +164,24 @@ void ChartSession::PointAtSmith(const SmithView& shown, Place place, double dist
     }
 }
 
+// A sweep and a measured file (which the reader takes only with a point) have a point at least.
 void ChartSession::StepPoint(PointStep step) {
-    if (!response_ || response_->points.empty()) {
+    if (!response_) {
         return;
     }
     const std::size_t points = response_->points.size();
     const auto last = static_cast<long long>(points) - 1;
-    const long long page = std::max<long long>(1, static_cast<long long>(points / 20));
-    long long steps = 0;
-    switch (step) {
-        case PointStep::First:
-            SetPoint(0);
-            return;
-        case PointStep::Last:
-            SetPoint(points - 1);
-            return;
-        case PointStep::Next:
-            steps = 1;
-            break;
-        case PointStep::Previous:
-            steps = -1;
-            break;
-        case PointStep::PageUp:
-            steps = page;
-            break;
-        case PointStep::PageDown:
-            steps = -page;
-            break;
+    if (step == PointStep::First || step == PointStep::Last) {
+        SetPoint(step == PointStep::First ? 0 : points - 1);
+        return;
     }
+    const long long steps =
+        StepsOf(step, std::max<long long>(1, static_cast<long long>(points / 20)));
     if (!chosenPoint_) {
-        // The first step lands on the start point, where there is one.
+        // The first step lands on the start point, where there is one; else on the end it
+        // steps away from.
         const std::optional<std::size_t> start = StartPoint();
-        SetPoint(start && *start < points ? *start
-                                          : static_cast<std::size_t>(steps > 0 ? 0 : last));
+        SetPoint(start ? *start : static_cast<std::size_t>(steps > 0 ? 0 : last));
         return;
     }
     SetPoint(static_cast<std::size_t>(
@@ -251,7 +260,7 @@ void ChartSession::ChooseSolution(std::optional<std::size_t> row) {
 // its first and last frequency, and they take nothing.
 void ChartSession::ShowRangeOf(const std::optional<Sweep>& range) {
     std::optional<Sweep> shown = range;
-    if (measured_ && !measured_->points.empty()) {
+    if (measured_) {
         const double first = measured_->points.front().frequency;
         shown =
             Sweep{first, measured_->points.back().frequency, measured_->points.size(), first > 0.0};
@@ -319,12 +328,8 @@ void ChartSession::Design(bool keepSolution) {
 }
 
 void ChartSession::DescribeMatching() {
-    if (design_) {
-        matching_ = DescribeMatchingView(*design_, kinds_, calculated_->decimalMark);
-    } else {
-        matching_ = {};
-        matching_.note = std::string(kNoCalculationNote);
-    }
+    matching_ =
+        design_ ? DescribeMatchingView(*design_, kinds_, calculated_->decimalMark) : NoDesign();
 }
 
 MatchDesign ChartSession::DesignFor(const MatchRequest& request) const {
@@ -350,7 +355,8 @@ std::optional<std::size_t> ChartSession::StartPoint() const {
 }
 
 std::optional<MeasuredMatchPoint> ChartSession::MeasuredPoint() const {
-    if (!measured_ || measured_->points.empty() || !calculated_ || !response_) {
+    // A sweep of the file is made only with a Calcola.
+    if (!measured_ || !response_) {
         return std::nullopt;
     }
     return MatchPointOf(*measured_, *calculated_, chosenPoint_);
@@ -372,14 +378,15 @@ std::optional<std::string> ChartSession::Note() const {
 }
 
 std::string ChartSession::FrequencyReadoutText() const {
-    if (!response_ || !chosenPoint_) {
+    // A point is chosen only in a sweep.
+    if (!chosenPoint_) {
         return std::string(kFrequencyReadoutHint);
     }
     return FrequencyReadout(*response_, *chosenPoint_, calculated_->decimalMark);
 }
 
 std::string ChartSession::PlotsDescription() const {
-    if (response_ && chosenPoint_) {
+    if (chosenPoint_) {
         return FrequencyReadoutText();
     }
     return frequency_ ? frequency_->description : std::string();
@@ -389,8 +396,10 @@ SmithView ChartSession::Smith(double fontSize, double markRadius) const {
     SmithInput input;
     input.calculated = Calculated();
     input.response = response_.get();
-    // A measured impedance's marks stand at the chosen point of its file.
-    input.measuredPoint = chosenPoint_.value_or(StartPoint().value_or(0));
+    // A measured impedance's marks stand at the chosen point of its file, or the start point.
+    if (const std::optional<MeasuredMatchPoint> point = MeasuredPoint()) {
+        input.measuredPoint = point->index;
+    }
     input.reference = reference_;
     input.referenceText = referenceText_;
     input.fontSize = fontSize;
@@ -406,14 +415,14 @@ std::string ChartSession::SmithReadoutText() const {
     if (pointedReadout_) {
         return *pointedReadout_;
     }
-    if (response_ && chosenPoint_) {
+    if (chosenPoint_) {
         return SmithReadout(*response_, *chosenPoint_, reference_, calculated_->decimalMark);
     }
     return std::string(kSmithReadoutHint);
 }
 
 std::string ChartSession::SmithDescription(const SmithView* shown) const {
-    if (pointedReadout_ || (response_ && chosenPoint_)) {
+    if (pointedReadout_ || chosenPoint_) {
         return SmithReadoutText();
     }
     if (!calculated_) {
@@ -443,7 +452,8 @@ std::string ChartSession::MatchingHint() const {
 }
 
 const MatchSolution* ChartSession::ChosenSolutionDesign() const {
-    if (!design_ || !chosenSolution_ || *chosenSolution_ >= matching_.shown.size()) {
+    // A row is chosen only in a design's list, of which `shown` names each row's solution.
+    if (!chosenSolution_) {
         return nullptr;
     }
     return &design_->solutions[matching_.shown[*chosenSolution_]];
@@ -461,11 +471,19 @@ std::vector<std::string> ChartSession::Caption(ChartTab tab) const {
     CaptionInput input;
     input.calculated = Calculated();
     input.response = response_.get();
-    if (tab == ChartTab::Frequency && frequency_ && response_) {
-        input.more = LinesOf(frequency_->resonances);
-    } else if (tab == ChartTab::Smith) {
-        input.referenceText = referenceText_;
-        input.more = SmithNotes();
+    switch (tab) {
+        case ChartTab::Frequency:
+            if (frequency_) {
+                input.more = LinesOf(frequency_->resonances);
+            }
+            break;
+        case ChartTab::Smith:
+            input.referenceText = referenceText_;
+            input.more = SmithNotes();
+            break;
+        case ChartTab::Table:
+        case ChartTab::Matching:
+            break;
     }
     return ExportCaption(input);
 }

@@ -119,8 +119,8 @@ class ChartSession {
     double Reference() const { return reference_; }
     const std::string& ReferenceText() const { return referenceText_; }
     const ChartRevisions& Revisions() const { return revisions_; }
-    // The decimal mark the Calcola was shown in.
-    std::string DecimalMark() const;
+    // The decimal mark the Calcola shown was written in; only with a Calcola.
+    const std::string& DecimalMark() const;
 
     // ---- Descriptions ----
 
@@ -177,7 +177,7 @@ class ChartSession {
     std::optional<Sweep> range_;
     bool rangeChosen_ = false;
     RangeBoxes rangeBoxes_;
-    double reference_ = 50.0;
+    double reference_;  // Z0, ohm
     std::string referenceText_;
     std::shared_ptr<const MeasuredLoad> measured_;
     std::shared_ptr<const FrequencyResponse> response_;

@@ -91,6 +91,7 @@ struct StepCase {
     Start start;
     std::vector<PointStep> steps;
     std::optional<std::size_t> chosen;
+    std::optional<std::size_t> pointed = std::nullopt;  // a point chosen before the keys
 };
 MORVANE_PRINTS_AS_NAME(StepCase)
 
@@ -117,9 +118,16 @@ const StepCase kSteps[] = {
     {"MeasuredFileFirstRightLandsNearestF", Start::MeasuredAt7, {S::Next}, 1},
     {"MeasuredFileFirstLeftLandsNearestF", Start::MeasuredAt7, {S::Previous}, 1},
     // Three points: a twentieth of them is less than one, and a page is one point.
-    {"MeasuredFilePageIsOnePoint", Start::MeasuredAt7, {S::Next, S::PageUp}, 2},
+    {"MeasuredFilePageIsOnePoint", Start::MeasuredAt7, {S::First, S::PageUp}, 1},
     {"MeasuredFileHome", Start::MeasuredAt7, {S::Last, S::First}, 0},
     {"MeasuredFileWithoutCalcolaMovesNothing", Start::MeasuredFirst, {S::Next}, std::nullopt},
+    {"ThePointerChoosesAPoint", Start::Coils, {}, 7, 7},
+    {"KeysStepFromThePointersPoint", Start::Coils, {S::Next}, 8, 7},
+    {"ThePointerOnTheLastPoint", Start::Coils, {}, 1000, 1000},
+    {"NoPointJustBeyondTheSweep", Start::Coils, {}, std::nullopt, 1001},
+    {"NoPointFarBeyondTheSweep", Start::Coils, {}, std::nullopt, 5000},
+    {"NoPointerWithoutASweep", Start::Nothing, {}, std::nullopt, 0},
+    {"NoPointerInDirectMode", Start::Direct, {}, std::nullopt, 0},
 };
 
 class ChosenPointTest : public ::testing::TestWithParam<StepCase> {};
@@ -128,6 +136,9 @@ TEST_P(ChosenPointTest, KeysMoveTheOnePoint) {
     const StepCase& row = GetParam();
     ChartSession session;
     StartFrom(session, row.start);
+    if (row.pointed) {
+        session.ChoosePoint(*row.pointed);
+    }
     for (const PointStep step : row.steps) {
         session.StepPoint(step);
     }
@@ -207,6 +218,45 @@ const RangeCase kRanges[] = {
      kNoCalculation,
      {"6.5", "7.5", true, false},
      false},
+    {"ARemovedFileGivesBackAnAppliedLinearRange",
+     Start::Nothing,
+     [](ChartSession& session) {
+         ASSERT_FALSE(session.ApplyRange("2", "3", false));
+         session.Follow(TwoCoils("."));
+         ASSERT_FALSE(session.OpenMeasured(Antenna()));
+         session.RemoveMeasured();
+     },
+     std::nullopt,
+     {"2", "3", false, true},
+     true},
+    // A file that starts at 0 Hz cannot be swept by ratio.
+    {"AFileFromZeroIsLinear",
+     Start::Coils,
+     [](ChartSession& session) {
+         ASSERT_FALSE(session.OpenMeasured(Antenna("# MHz Z RI R 1\n0 50 0\n1 50 0\n")));
+     },
+     std::nullopt,
+     {"0", "1", false, false},
+     true},
+    {"AFileJustAboveZeroIsByRatio",
+     Start::Coils,
+     [](ChartSession& session) {
+         ASSERT_FALSE(session.OpenMeasured(Antenna("# MHz Z RI R 1\n0.05 50 0\n1 50 0\n")));
+     },
+     std::nullopt,
+     {"0.05", "1", true, false},
+     true},
+    // In direct mode f is not read: the range stays as it was, and no sweep is shown.
+    {"DirectModeAfterASweepKeepsTheRange",
+     Start::Coils,
+     [](ChartSession& session) {
+         FormState direct = testing_support::Direct("10", "5", "20", "7");
+         testing_support::Type(direct, {{EntryBox::Text5, "5"}});
+         session.Follow(direct);
+     },
+     kDirect,
+     {"0.1", "10", true, true},
+     false},
     {"AMalformedFileChangesNothing",
      Start::Coils,
      [](ChartSession& session) {
@@ -268,6 +318,25 @@ TEST(ChartSessionReadouts, AnImpedancePointedAtIsReadOutUntilAPointIsChosen) {
     EXPECT_FALSE(session.ChosenPoint().has_value());
     session.StepPoint(PointStep::First);
     ExpectOpening(session.SmithReadoutText(), "f = 100.00 kHz. ");
+    // The pointer on an impedance again, then on the point already chosen: the impedance's
+    // readout stays; a new sweep gives the hint.
+    session.PointAtSmith(shown, shown.marks.at(0).at, 0.01);
+    session.ChoosePoint(0);
+    ExpectOpening(session.SmithReadoutText(), "Z1 = 10.000 \u03A9 + j6.2832 \u03A9");
+    session.Follow(TwoCoils("."));
+    EXPECT_EQ(session.SmithReadoutText(),
+              "Punta un'impedenza o un percorso, o usa le frecce "
+              "sulla carta, per leggerne i valori.");
+}
+
+TEST(ChartSessionReadouts, TheSmithChartAsDrawnIsWhatIsDescribed) {
+    ChartSession session;
+    session.Follow(TwoCoils("."));
+    SmithView drawn;
+    drawn.description = "Z0 = 50 \u03A9. as drawn";
+    EXPECT_EQ(session.SmithDescription(&drawn), "Z0 = 50 \u03A9. as drawn");
+    ExpectOpening(session.SmithDescription(),
+                  "Z0 = 50 \u03A9. Z1 = 10.000 \u03A9 + j6.2832 \u03A9");
 }
 
 TEST(ChartSessionReadouts, ZeroIsNoReference) {
@@ -407,6 +476,96 @@ TEST_P(ChosenSolutionTest, KeptOrCleared) {
 INSTANTIATE_TEST_SUITE_P(Solutions, ChosenSolutionTest, ::testing::ValuesIn(kSolutions),
                          CaseName<SolutionCase>);
 
+struct ApplyCase {
+    const char* name;
+    Start start;
+    MatchingBoxes boxes;
+    std::optional<std::string> message;  // the refusal, and the design stays
+    std::optional<std::string> note;     // of the design taken
+    const char* titled;                  // the opening of a solution's title it lists, or none
+};
+MORVANE_PRINTS_AS_NAME(ApplyCase)
+
+const ApplyCase kApplied[] = {
+    {"TheLNetworks",
+     Start::Coils,
+     {MatchedLoad::Parallel, "50", "0", true, false, false, ""},
+     std::nullopt,
+     std::nullopt,
+     "Soluzione 1: rete a L"},
+    {"PiNetworksOfAQ",
+     Start::Coils,
+     {MatchedLoad::Parallel, "50", "0", false, true, false, "5"},
+     std::nullopt,
+     std::nullopt,
+     "Soluzione 1: rete a \u03C0 di Q 5"},
+    {"TNetworksAloneWithoutQ",
+     Start::Coils,
+     {MatchedLoad::Parallel, "50", "0", false, false, true, ""},
+     "Hai dimenticato di scrivere il Q della rete",
+     std::nullopt,
+     nullptr},
+    // 50 + j10 ohm at 7.1 MHz is already the conjugate of 50 - j10 ohm: a note, no refusal.
+    {"AMatchedLoadNeedsNoNetwork",
+     Start::MeasuredAt7,
+     {MatchedLoad::Z1, "50", "-10", true, false, false, ""},
+     std::nullopt,
+     "Il carico è già il coniugato della sorgente: non serve una rete di adattamento.",
+     nullptr},
+    // A Q below the least a pi network allows rules pi out with a message, the L networks stay.
+    {"AQBelowTheLeastIsNoRefusal",
+     Start::Coils,
+     {MatchedLoad::Parallel, "50", "0", true, true, false, "0.1"},
+     std::nullopt,
+     std::nullopt,
+     "Soluzione 1: rete a L"},
+};
+
+class ApplyMatchingTest : public ::testing::TestWithParam<ApplyCase> {};
+
+TEST_P(ApplyMatchingTest, TakenOrRefused) {
+    const ApplyCase& row = GetParam();
+    ChartSession session;
+    StartFrom(session, row.start);
+    ASSERT_FALSE(session.ApplyMatching({MatchedLoad::Series, "75", "0", true, false, false, ""}));
+    const std::string before = session.Matching().header.front();
+    EXPECT_EQ(session.ApplyMatching(row.boxes), row.message);
+    if (row.message) {
+        EXPECT_EQ(session.Matching().header.front(), before);
+        return;
+    }
+    EXPECT_EQ(session.Matching().note, row.note);
+    bool listed = row.titled == nullptr;
+    for (const MatchingSolutionView& solution : session.Matching().solutions) {
+        listed = listed || solution.title.rfind(row.titled, 0) == 0;
+    }
+    EXPECT_TRUE(listed) << (row.titled == nullptr ? "" : row.titled);
+    if (session.Matching().solutions.empty()) {
+        EXPECT_EQ(session.MatchingHint(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Applied, ApplyMatchingTest, ::testing::ValuesIn(kApplied),
+                         CaseName<ApplyCase>);
+
+TEST(ChartSessionMatching, OnlyARowOfTheListIsChosen) {
+    ChartSession session;
+    session.Follow(TwoCoils("."));
+    const std::size_t rows = session.Matching().solutions.size();
+    ASSERT_GE(rows, 1u);
+    session.ChooseSolution(0);
+    session.ChooseSolution(rows);
+    EXPECT_FALSE(session.ChosenSolution().has_value());
+    session.ChooseSolution(0);
+    session.ChooseSolution(99);
+    EXPECT_FALSE(session.ChosenSolution().has_value());
+    session.ChooseSolution(0);
+    session.ChooseSolution(std::nullopt);
+    EXPECT_FALSE(session.ChosenSolution().has_value());
+    session.ChooseSolution(rows - 1);
+    EXPECT_EQ(session.ChosenSolution(), rows - 1);
+}
+
 TEST(ChartSessionMatching, BeforeAnyCalcolaTheNoteAndTheRequestWaits) {
     ChartSession session;
     EXPECT_EQ(session.Matching().note, kNoCalculation);
@@ -439,6 +598,18 @@ TEST(ChartSessionCaptions, EachViewAddsItsOwnLines) {
     EXPECT_EQ(table.size(), frequency.size() - 2);
     const std::vector<std::string> smith = session.Caption(ChartTab::Smith);
     EXPECT_EQ(smith.size(), table.size() + 1);
+    EXPECT_EQ(session.Caption(ChartTab::Matching), table);
+}
+
+TEST(ChartSessionCaptions, TheSmithChartsNotesGoUnderIt) {
+    ChartSession session;
+    session.Follow(testing_support::Direct("-10", "5", "20", "7"));
+    const std::vector<std::string> smith = session.Caption(ChartTab::Smith);
+    const std::vector<std::string> table = session.Caption(ChartTab::Table);
+    ASSERT_GT(smith.size(), table.size() + 1);
+    EXPECT_EQ(smith[table.size() + 1],
+              "Z1 ha resistenza negativa (|\u0393| > 1): è segnata sul bordo della carta.");
+    EXPECT_EQ(session.Caption(ChartTab::Frequency), table);
 }
 
 }  // namespace
