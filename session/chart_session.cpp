@@ -171,9 +171,18 @@ void ChartSession::StepPoint(PointStep step) {
     }
     const std::size_t points = response_->points.size();
     const auto last = static_cast<long long>(points) - 1;
-    if (step == PointStep::First || step == PointStep::Last) {
-        SetPoint(step == PointStep::First ? 0 : points - 1);
-        return;
+    switch (step) {
+        case PointStep::First:
+            SetPoint(0);
+            return;
+        case PointStep::Last:
+            SetPoint(points - 1);
+            return;
+        case PointStep::Next:
+        case PointStep::Previous:
+        case PointStep::PageUp:
+        case PointStep::PageDown:
+            break;
     }
     const long long steps =
         StepsOf(step, std::max<long long>(1, static_cast<long long>(points / 20)));
@@ -226,9 +235,9 @@ std::optional<std::string> ChartSession::ApplyMatching(const MatchingBoxes& boxe
     }
     if (calculated_) {
         MatchDesign design = DesignFor(request);
-        // A box the rules refuse, or a load that cannot be matched, stops it, and what was
-        // shown stays.
-        if (design.outcome == MatchOutcome::Stopped && design.message) {
+        // A box the rules refuse, or a load that cannot be matched, stops it with its
+        // message, and what was shown stays.
+        if (design.outcome == MatchOutcome::Stopped) {
             return design.message;
         }
         design_ = std::move(design);

@@ -152,7 +152,9 @@ EMSCRIPTEN_BINDINGS(morvane) {
         .function("chooseSolution", &morvane::WebChart::ChooseSolution)
         .function("chosenSolution", &morvane::WebChart::ChosenSolution)
         .function("showAdmittanceGrid", &morvane::WebChart::ShowAdmittanceGrid)
-        .function("showSwrCircles", &morvane::WebChart::ShowSwrCircles);
+        .function("showSwrCircles", &morvane::WebChart::ShowSwrCircles)
+        .class_function("controls", &morvane::WebChart::Controls)
+        .class_function("texts", &morvane::WebChart::Texts);
     emscripten::class_<morvane::WebForm>("WebForm")
         .function("chart", &morvane::WebForm::Chart, emscripten::allow_raw_pointers())
         .constructor<std::string>()

@@ -3,6 +3,7 @@
 
 #include "web/web_chart.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,8 @@
 #include "calc/measured_response.h"
 #include "calc/touchstone_reader.h"
 #include "chart/sweep_table_text.h"
+#include "session/chart_controls.h"
+#include "session/chart_texts.h"
 
 namespace morvane {
 
@@ -429,6 +432,40 @@ val WebChart::MatchingViewValue() const {
 void WebChart::ChooseSolution(int index) {
     session_.ChooseSolution(index < 0 ? std::nullopt
                                       : std::make_optional(static_cast<std::size_t>(index)));
+}
+
+val WebChart::Controls() {
+    val controls = val::object();
+    for (const ChartControl& control : kChartControls) {
+        std::string caption(control.caption);
+        caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
+        val item = val::object();
+        item.set("caption", caption);
+        item.set("spoken", std::string(control.spoken));
+        item.set("unit", std::string(control.unit));
+        item.set("initial", std::string(control.initial));
+        item.set("checked", control.checked);
+        controls.set(std::string(control.id), item);
+    }
+    return controls;
+}
+
+val WebChart::Texts() {
+    val texts = val::object();
+    val tabs = val::array();
+    for (std::string_view caption : kChartTabCaptions) {
+        tabs.call<void>("push", std::string(caption));
+    }
+    val loads = val::array();
+    for (std::string_view caption : kMatchedLoadCaptions) {
+        loads.call<void>("push", std::string(caption));
+    }
+    texts.set("tabs", tabs);
+    texts.set("loads", loads);
+    texts.set("networks", std::string(kNetworksCaption));
+    texts.set("dataName", std::string(kSaveDataName));
+    texts.set("touchstoneName", std::string(kSaveTouchstoneName));
+    return texts;
 }
 
 int WebChart::ChosenSolution() const {

@@ -90,6 +90,12 @@ class WebChart {
     void ShowAdmittanceGrid(bool shown) { session_.ShowAdmittanceGrid(shown); }
     void ShowSwrCircles(bool shown) { session_.ShowSwrCircles(shown); }
 
+    // The chart window's controls by id, as the session's table has them: {caption, spoken,
+    // unit, initial, checked}; the captions without the window's access keys. Then its tabs,
+    // the loads "Adattamento" matches and the caption before the kinds of network.
+    static emscripten::val Controls();
+    static emscripten::val Texts();
+
   private:
     ChartSession session_;
     // The Smith chart as last described for the page, which the pointer meets.

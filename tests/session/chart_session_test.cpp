@@ -316,6 +316,7 @@ TEST(ChartSessionReadouts, AnImpedancePointedAtIsReadOutUntilAPointIsChosen) {
     ExpectOpening(session.SmithReadoutText(),
                   "Z1 = 10.000 \u03A9 + j6.2832 \u03A9: |\u0393| = 0.6712");
     EXPECT_FALSE(session.ChosenPoint().has_value());
+    EXPECT_EQ(session.SmithDescription(), session.SmithReadoutText());
     session.StepPoint(PointStep::First);
     ExpectOpening(session.SmithReadoutText(), "f = 100.00 kHz. ");
     // The pointer on an impedance again, then on the point already chosen: the impedance's
@@ -564,6 +565,28 @@ TEST(ChartSessionMatching, OnlyARowOfTheListIsChosen) {
     EXPECT_FALSE(session.ChosenSolution().has_value());
     session.ChooseSolution(rows - 1);
     EXPECT_EQ(session.ChosenSolution(), rows - 1);
+}
+
+TEST(ChartSessionMatching, AFileOpenedBeforeAnyCalcolaIsDesignedForAtNoPoint) {
+    ChartSession session;
+    ASSERT_FALSE(session.OpenMeasured(Antenna()));
+    EXPECT_TRUE(session.MatchingPointLines().empty());
+    EXPECT_FALSE(session.MeasuredPoint().has_value());
+    EXPECT_EQ(session.Smith(0.05, 0.02).marks.size(), 0u);
+}
+
+// At 7.1 MHz the antenna is the conjugate of 50 - j10 ohm: no network, and no row to keep.
+TEST(ChartSessionMatching, APointWithoutSolutionsKeepsNoneChosen) {
+    ChartSession session;
+    StartFrom(session, Start::MeasuredAt7);
+    ASSERT_FALSE(session.ApplyMatching({MatchedLoad::Z1, "50", "-10", true, false, false, ""}));
+    session.StepPoint(PointStep::First);
+    ASSERT_FALSE(session.Matching().solutions.empty());
+    session.ChooseSolution(0);
+    session.ChoosePoint(1);
+    EXPECT_TRUE(session.Matching().solutions.empty());
+    EXPECT_FALSE(session.ChosenSolution().has_value());
+    EXPECT_FALSE(session.ChosenMatchPath().has_value());
 }
 
 TEST(ChartSessionMatching, BeforeAnyCalcolaTheNoteAndTheRequestWaits) {

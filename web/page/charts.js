@@ -8,6 +8,10 @@
 // that description into SVG and HTML, mapping plot coordinates to pixels.
 
 const chart = form.chart();
+// The chart window's controls (caption, spoken name, unit, first value) and texts, from the
+// engine's tables, as the window makes its own.
+const chartControls = engine.WebChart.controls();
+const chartTexts = engine.WebChart.texts();
 const svgNamespace = 'http://www.w3.org/2000/svg';
 const chartFamilies = 'Liberation Sans, Arial, Helvetica, sans-serif';
 const narrowScreen = matchMedia('not all and (min-width: 662px)');
@@ -125,7 +129,7 @@ function followPointer(svg, read) {
 
 const frequencyView = {
     id: 'frequency',
-    name: 'Modulo e fase',
+    name: chartTexts.tabs[0],
     plots: [],
     area: null,
     description: null,
@@ -152,7 +156,7 @@ const frequencyView = {
         this.readout = htmlElement('p', {class: 'readout', id: 'frequencyReadout',
             'aria-live': 'polite'}, chart.frequencyReadout());
         this.resonances = htmlElement('p', {class: 'resonances', id: 'resonances', tabindex: 0,
-            'aria-label': "Risonanze nell'intervallo"});
+            'aria-label': chartControls.resonances.spoken});
         this.page.append(this.readout, this.resonances, this.description);
         panel.append(this.note, this.page);
     },
@@ -360,36 +364,42 @@ function arcElement(arc, to, scale, attributes = {}) {
         ...attributes});
 }
 
-function checkBox(id, caption, onChange) {
+// A check box of the controls' table, with its caption and its first state.
+function checkBox(id, onChange) {
     const label = htmlElement('label', {class: 'check'});
     const box = htmlElement('input', {id, type: 'checkbox'});
-    label.append(box, caption);
+    box.checked = chartControls[id].checked;
+    if (chartControls[id].spoken !== '') {
+        box.setAttribute('aria-label', chartControls[id].spoken);
+    }
+    label.append(box, chartControls[id].caption);
     box.addEventListener('change', () => onChange(box.checked));
     return [label, box];
 }
 
 const smithView = {
     id: 'smith',
-    name: 'Carta di Smith',
+    name: chartTexts.tabs[1],
 
     build(panel) {
         const row = htmlElement('div', {class: 'chart-row'});
-        const label = htmlElement('label', {for: 'referenceImpedance'}, 'Z0');
+        const reference = chartControls.referenceImpedance;
+        const label = htmlElement('label', {for: 'referenceImpedance'}, reference.caption);
         this.reference = htmlElement('input', {id: 'referenceImpedance', type: 'text',
-            autocomplete: 'off', spellcheck: 'false',
-            'aria-label': 'Z0, impedenza di riferimento in ohm'});
-        this.reference.value = '50';
-        const apply = htmlElement('button', {id: 'applyReference', type: 'button'}, 'Applica');
-        const [admittances] = checkBox('admittanceGrid', 'Griglia delle ammettenze', (shown) => {
+            autocomplete: 'off', spellcheck: 'false', 'aria-label': reference.spoken});
+        this.reference.value = reference.initial;
+        const apply = htmlElement('button', {id: 'applyReference', type: 'button'},
+            chartControls.applyReference.caption);
+        const [admittances] = checkBox('admittanceGrid', (shown) => {
             chart.showAdmittanceGrid(shown);
             redrawViews(true);
         });
-        const [swrCircles] = checkBox('swrCircles', 'Cerchi di ROS', (shown) => {
+        const [swrCircles] = checkBox('swrCircles', (shown) => {
             chart.showSwrCircles(shown);
             redrawViews(true);
         });
-        row.append(label, this.reference, htmlElement('span', {}, '[Ω]'), apply, admittances,
-            swrCircles);
+        row.append(label, this.reference, htmlElement('span', {}, reference.unit), apply,
+            admittances, swrCircles);
         this.reference.addEventListener('keydown', (event) => {
             if (event.key === 'Enter') {
                 event.preventDefault();
@@ -398,7 +408,7 @@ const smithView = {
         });
         apply.addEventListener('click', () => this.applyReference());
         this.svg = element('svg', {id: 'smithChart', class: 'chart-plot', tabindex: 0, role: 'img',
-            'aria-label': 'Carta di Smith', 'aria-describedby': 'smithDescription'});
+            'aria-label': chartControls.smithChart.spoken, 'aria-describedby': 'smithDescription'});
         this.svg.addEventListener('keydown', cursorKey);
         followPointer(this.svg, ([x, y]) => {
             if (!this.scale) {
@@ -545,14 +555,14 @@ const smithView = {
 
 const tableView = {
     id: 'table',
-    name: 'Tabella',
+    name: chartTexts.tabs[2],
     rows: [],
     rowHeight: 0,
 
     build(panel) {
         this.note = htmlElement('p', {class: 'chart-note', id: 'tableNote'});
         this.scroller = htmlElement('div', {class: 'sweep-table', tabindex: 0, role: 'region',
-            'aria-label': 'Tabella dei punti in frequenza'});
+            'aria-label': chartControls.sweepTable.spoken});
         this.scroller.addEventListener('scroll', () => {
             if (!this.pending) {
                 this.pending = true;
@@ -578,8 +588,8 @@ const tableView = {
         const header = chart.tableHeader();
         this.numbers = header.map((_, column) => chart.tableColumnIsNumber(column));
         this.rows = chart.tableText().split('\x1e');
-        this.scroller.innerHTML = '<table id="sweepTable" aria-label="Tabella dei punti in ' +
-            `frequenza" aria-rowcount="${this.rows.length + 1}">${'<col>'.repeat(header.length)}` +
+        this.scroller.innerHTML = `<table id="sweepTable" aria-label="${chartControls.sweepTable.spoken}" ` +
+            `aria-rowcount="${this.rows.length + 1}">${'<col>'.repeat(header.length)}` +
             `<thead><tr aria-rowindex="1">${header.map((name) => `<th scope="col">${escaped(name)}</th>`)
                 .join('')}</tr></thead><tbody></tbody></table>`;
         this.body = this.scroller.querySelector('tbody');
@@ -724,18 +734,19 @@ function schematicSvg(svg, parts, rails, width) {
 
 const matchingView = {
     id: 'matching',
-    name: 'Adattamento',
+    name: chartTexts.tabs[3],
 
     build(panel) {
         const first = htmlElement('div', {class: 'chart-row'});
-        this.load = htmlElement('select', {id: 'matchedLoad', 'aria-label': 'Carico da adattare'});
-        for (const choice of ['parallelo', 'serie', 'Z1', 'Z2']) {
+        this.load = htmlElement('select', {id: 'matchedLoad',
+            'aria-label': chartControls.matchedLoad.spoken});
+        for (const choice of chartTexts.loads) {
             this.load.append(htmlElement('option', {}, choice));
         }
-        const box = (id, spoken, text) => {
+        const box = (id) => {
             const made = htmlElement('input', {id, type: 'text', autocomplete: 'off',
-                spellcheck: 'false', 'aria-label': spoken});
-            made.value = text;
+                spellcheck: 'false', 'aria-label': chartControls[id].spoken});
+            made.value = chartControls[id].initial;
             made.addEventListener('keydown', (event) => {
                 if (event.key === 'Enter') {
                     event.preventDefault();
@@ -744,38 +755,34 @@ const matchingView = {
             });
             return made;
         };
-        this.z0 = box('sourceResistance', 'Z0, resistenza della sorgente in ohm', '50');
-        this.x0 = box('sourceReactance', 'X0, reattanza della sorgente in ohm', '0');
-        this.q = box('loadedQ', 'Q delle reti a pi greco e a T', '');
-        first.append(htmlElement('label', {for: 'matchedLoad'}, 'Carico'), this.load,
-            htmlElement('label', {for: 'sourceResistance'}, 'Z0'), this.z0,
-            htmlElement('span', {}, '[Ω]'),
-            htmlElement('label', {for: 'sourceReactance'}, 'X0'), this.x0,
-            htmlElement('span', {}, '[Ω]'));
+        this.z0 = box('sourceResistance');
+        this.x0 = box('sourceReactance');
+        this.q = box('loadedQ');
+        const label = (id) => htmlElement('label', {for: id}, chartControls[id].caption);
+        first.append(label('matchedLoad'), this.load,
+            label('sourceResistance'), this.z0,
+            htmlElement('span', {}, chartControls.sourceResistance.unit),
+            label('sourceReactance'), this.x0,
+            htmlElement('span', {}, chartControls.sourceReactance.unit));
         const second = htmlElement('div', {class: 'chart-row'});
-        const kind = (id, caption, spoken, checked) => {
-            const [label, made] = checkBox(id, caption, () => {});
-            made.checked = checked;
-            made.setAttribute('aria-label', spoken);
-            return [label, made];
-        };
         let l;
         let pi;
         let t;
-        [l, this.l] = kind('networkL', 'L', 'L: reti a L', true);
-        [pi, this.pi] = kind('networkPi', 'π', 'π: reti a pi greco', false);
-        [t, this.t] = kind('networkT', 'T', 'T: reti a T', false);
-        const apply = htmlElement('button', {id: 'applyMatching', type: 'button'}, 'Applica');
+        [l, this.l] = checkBox('networkL', () => {});
+        [pi, this.pi] = checkBox('networkPi', () => {});
+        [t, this.t] = checkBox('networkT', () => {});
+        const apply = htmlElement('button', {id: 'applyMatching', type: 'button'},
+            chartControls.applyMatching.caption);
         apply.addEventListener('click', () => this.apply());
-        second.append(htmlElement('span', {}, 'Reti:'), l, pi, t,
-            htmlElement('label', {for: 'loadedQ'}, 'Q'), this.q, apply);
+        second.append(htmlElement('span', {}, chartTexts.networks), l, pi, t,
+            label('loadedQ'), this.q, apply);
         // Which point of a measured file the design is for, above its solutions or its note.
         this.point = htmlElement('p', {class: 'matching-text', id: 'matchingPoint'});
         this.point.hidden = true;
         this.note = htmlElement('p', {class: 'chart-note', id: 'matchingNote'});
         this.header = htmlElement('p', {class: 'matching-text', id: 'matchingHeader'});
         this.list = htmlElement('ul', {id: 'matchingSolutions', class: 'matching-list',
-            role: 'listbox', tabindex: 0, 'aria-label': 'Soluzioni'});
+            role: 'listbox', tabindex: 0, 'aria-label': chartControls.matchingSolutions.spoken});
         this.list.addEventListener('keydown', (event) => this.key(event));
         this.list.addEventListener('copy', (event) => {
             const solution = this.solution();
@@ -785,11 +792,13 @@ const matchingView = {
             }
         });
         this.schematic = element('svg', {id: 'matchingSchematic', class: 'schematic', role: 'img',
-            'aria-label': 'Schema della soluzione', 'aria-describedby': 'schematicDescription'});
+            'aria-label': chartControls.matchingSchematic.spoken,
+            'aria-describedby': 'schematicDescription'});
         this.schematicDescription = htmlElement('p', {class: 'visually-hidden',
             id: 'schematicDescription'});
         this.lines = htmlElement('p', {class: 'matching-text', id: 'matchingLines'});
-        this.copy = htmlElement('button', {id: 'copySolution', type: 'button'}, 'Copia soluzione');
+        this.copy = htmlElement('button', {id: 'copySolution', type: 'button'},
+            chartControls.copySolution.caption);
         this.copy.disabled = true;
         this.copy.addEventListener('click', () => {
             const solution = this.solution();
@@ -1043,14 +1052,14 @@ function download(blob, name) {
 saveData.addEventListener('click', () => {
     const csv = chart.csv();
     if (csv !== '') {
-        download(new Blob([csv], {type: 'text/csv'}), 'morvane-dati.csv');
+        download(new Blob([csv], {type: 'text/csv'}), chartTexts.dataName);
     }
 });
 
 saveTouchstone.addEventListener('click', () => {
     const data = chart.touchstone(Number(document.getElementById('touchstoneConnection').value));
     if (data !== '') {
-        download(new Blob([data], {type: 'application/octet-stream'}), 'morvane-s11.s1p');
+        download(new Blob([data], {type: 'application/octet-stream'}), chartTexts.touchstoneName);
     }
 });
 
