@@ -589,6 +589,23 @@ TEST(ChartSessionMatching, APointWithoutSolutionsKeepsNoneChosen) {
     EXPECT_FALSE(session.ChosenMatchPath().has_value());
 }
 
+// Matched in series, the file's first point lists the high-pass L network first and 7.1 MHz
+// the low-pass one: "Soluzione 1" names another network there, and none stays chosen.
+TEST(ChartSessionMatching, ATitleNumberedAnewIsAnotherSolution) {
+    ChartSession session;
+    StartFrom(session, Start::MeasuredAt7);
+    ASSERT_FALSE(session.ApplyMatching({MatchedLoad::Series, "50", "0", true, false, false, ""}));
+    session.StepPoint(PointStep::First);
+    ASSERT_GE(session.Matching().solutions.size(), 2u);
+    EXPECT_EQ(session.Matching().solutions[0].title, "Soluzione 1: rete a L, passa-alto");
+    session.ChooseSolution(0);
+    session.ChoosePoint(1);
+    ASSERT_GE(session.Matching().solutions.size(), 2u);
+    EXPECT_EQ(session.Matching().solutions[0].title, "Soluzione 1: rete a L, passa-basso");
+    EXPECT_EQ(session.Matching().solutions[1].title, "Soluzione 2: rete a L, passa-alto");
+    EXPECT_FALSE(session.ChosenSolution().has_value());
+}
+
 TEST(ChartSessionMatching, BeforeAnyCalcolaTheNoteAndTheRequestWaits) {
     ChartSession session;
     EXPECT_EQ(session.Matching().note, kNoCalculation);
