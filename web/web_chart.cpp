@@ -3,6 +3,8 @@
 
 #include "web/web_chart.h"
 
+#include <emscripten/bind.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
@@ -178,18 +180,26 @@ const char* PartKindName(SchematicPart::Kind kind) {
     return "load";
 }
 
+// The kind of a schematic's part by the name the page draws it by, both ways.
+std::string PartKindOf(const SchematicPart& part) {
+    return PartKindName(part.kind);
+}
+
+void SetPartKind(SchematicPart& part, std::string name) {
+    for (const SchematicPart::Kind kind :
+         {SchematicPart::Kind::Source, SchematicPart::Kind::SeriesCoil,
+          SchematicPart::Kind::SeriesCapacitor, SchematicPart::Kind::ShuntCoil,
+          SchematicPart::Kind::ShuntCapacitor, SchematicPart::Kind::Load}) {
+        if (name == PartKindName(kind)) {
+            part.kind = kind;
+        }
+    }
+}
+
 val SolutionValue(const MatchingSolutionView& solution) {
     val parts = val::array();
     for (const SchematicPart& part : solution.parts) {
-        val item = val::object();
-        item.set("kind", std::string(PartKindName(part.kind)));
-        item.set("value", part.value);
-        item.set("x", part.at.x);
-        item.set("y", part.at.y);
-        item.set("labelX", part.label.x);
-        item.set("labelY", part.label.y);
-        item.set("labelLeftAligned", part.labelLeftAligned);
-        parts.call<void>("push", item);
+        parts.call<void>("push", part);
     }
     val value = val::object();
     value.set("title", solution.title);
@@ -474,3 +484,17 @@ int WebChart::ChosenSolution() const {
 }
 
 }  // namespace morvane
+
+// The descriptions that cross to the script as they stand in chart/: each field named once, here,
+// so that a field the script reads under another name is a field the engine has not got.
+EMSCRIPTEN_BINDINGS(morvane_chart_descriptions) {
+    emscripten::value_object<morvane::Place>("Place")
+        .field("x", &morvane::Place::x)
+        .field("y", &morvane::Place::y);
+    emscripten::value_object<morvane::SchematicPart>("SchematicPart")
+        .field("kind", &morvane::PartKindOf, &morvane::SetPartKind)
+        .field("value", &morvane::SchematicPart::value)
+        .field("at", &morvane::SchematicPart::at)
+        .field("label", &morvane::SchematicPart::label)
+        .field("labelLeftAligned", &morvane::SchematicPart::labelLeftAligned);
+}

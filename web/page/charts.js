@@ -690,7 +690,7 @@ function schematicSvg(svg, parts, rails, width) {
     let from = left;
     for (const part of parts) {
         if (isSeries(part.kind)) {
-            const [x] = at(part.x, 0);
+            const [x] = at(part.at.x, 0);
             ink.append(element('path', {d: `M${px(from)} ${px(top)}H${px(x - elementLength / 2)}`}));
             const shape = elementShape(isCoil(part.kind));
             shape.setAttribute('transform', `translate(${px(x - elementLength / 2)} ${px(top)})`);
@@ -701,8 +701,8 @@ function schematicSvg(svg, parts, rails, width) {
     ink.append(element('path', {d: `M${px(from)} ${px(top)}H${px(right)}` +
         `M${px(left)} ${px(bottom)}H${px(right)}`}));
     for (const part of parts) {
-        const [x, y] = at(part.x, part.y);
-        const [lx, ly] = at(part.labelX, part.labelY);
+        const [x, y] = at(part.at.x, part.at.y);
+        const [lx, ly] = at(part.label.x, part.label.y);
         if (part.kind === 'source') {
             ink.append(element('path', {d: `M${px(x)} ${px(top)}V${px(y - 12)}` +
                 `M${px(x)} ${px(y + 12)}V${px(bottom)}` +
