@@ -134,16 +134,6 @@ val PlotValue(const Plot& plot) {
     return value;
 }
 
-val LabelValue(const TextLabel& label) {
-    val value = val::object();
-    value.set("text", label.text);
-    value.set("x", label.centre.x);
-    value.set("y", label.centre.y);
-    value.set("width", label.width);
-    value.set("height", label.height);
-    return value;
-}
-
 val ArcValue(const GridArc& arc) {
     val item = val::object();
     item.set("x", arc.centre.x);
@@ -178,6 +168,19 @@ const char* PartKindName(SchematicPart::Kind kind) {
             break;
     }
     return "load";
+}
+
+// The trace of a mark by the name the page colours it by, both ways.
+std::string MarkTraceOf(const SmithMark& mark) {
+    return TraceName(mark.trace);
+}
+
+void SetMarkTrace(SmithMark& mark, std::string name) {
+    for (const Trace trace : {Trace::Z1, Trace::Z2, Trace::Parallel, Trace::Series}) {
+        if (name == TraceName(trace)) {
+            mark.trace = trace;
+        }
+    }
 }
 
 // The kind of a schematic's part by the name the page draws it by, both ways.
@@ -268,7 +271,7 @@ val WebChart::SmithViewValue(double scale, double fontPixels, double markPixels)
     val swrCircles = val::array();
     for (const SwrCircle& circle : view.swrCircles) {
         val item = ArcValue(circle.circle);
-        item.set("label", LabelValue(circle.label));
+        item.set("label", circle.label);
         swrCircles.call<void>("push", item);
     }
     std::vector<double> matchPoints;
@@ -278,7 +281,7 @@ val WebChart::SmithViewValue(double scale, double fontPixels, double markPixels)
     }
     val labels = val::array();
     for (const TextLabel& label : view.gridLabels) {
-        labels.call<void>("push", LabelValue(label));
+        labels.call<void>("push", label);
     }
     val paths = val::array();
     for (const SmithPath& path : view.paths) {
@@ -302,16 +305,7 @@ val WebChart::SmithViewValue(double scale, double fontPixels, double markPixels)
     }
     val marks = val::array();
     for (const SmithMark& mark : view.marks) {
-        val item = val::object();
-        item.set("name", mark.name);
-        item.set("trace", std::string(TraceName(mark.trace)));
-        item.set("x", mark.at.x);
-        item.set("y", mark.at.y);
-        item.set("onEdge", mark.onEdge);
-        item.set("label", LabelValue(mark.label));
-        item.set("value", mark.value);
-        item.set("readout", mark.readout);
-        marks.call<void>("push", item);
+        marks.call<void>("push", mark);
     }
     val value = val::object();
     value.set("radius", view.radius);
@@ -323,7 +317,7 @@ val WebChart::SmithViewValue(double scale, double fontPixels, double markPixels)
     value.set("axis",
               NumberArray({view.axisFrom.x, view.axisFrom.y, view.axisTo.x, view.axisTo.y}));
     value.set("gridLabels", labels);
-    value.set("reference", LabelValue(view.reference));
+    value.set("reference", view.reference);
     value.set("paths", paths);
     value.set("marks", marks);
     value.set("notes", TextArray(view.notes));
@@ -491,6 +485,19 @@ EMSCRIPTEN_BINDINGS(morvane_chart_descriptions) {
     emscripten::value_object<morvane::Place>("Place")
         .field("x", &morvane::Place::x)
         .field("y", &morvane::Place::y);
+    emscripten::value_object<morvane::TextLabel>("TextLabel")
+        .field("text", &morvane::TextLabel::text)
+        .field("centre", &morvane::TextLabel::centre)
+        .field("width", &morvane::TextLabel::width)
+        .field("height", &morvane::TextLabel::height);
+    emscripten::value_object<morvane::SmithMark>("SmithMark")
+        .field("name", &morvane::SmithMark::name)
+        .field("trace", &morvane::MarkTraceOf, &morvane::SetMarkTrace)
+        .field("at", &morvane::SmithMark::at)
+        .field("onEdge", &morvane::SmithMark::onEdge)
+        .field("label", &morvane::SmithMark::label)
+        .field("value", &morvane::SmithMark::value)
+        .field("readout", &morvane::SmithMark::readout);
     emscripten::value_object<morvane::SchematicPart>("SchematicPart")
         .field("kind", &morvane::PartKindOf, &morvane::SetPartKind)
         .field("value", &morvane::SchematicPart::value)

@@ -464,7 +464,7 @@ const smithView = {
         grid.append(element('line', {x1: px(x1), y1: px(y1), x2: px(x2), y2: px(y2)}));
         svg.append(grid);
         const label = (text, colour) => {
-            const [x, y] = to(text.x, text.y);
+            const [x, y] = to(text.centre.x, text.centre.y);
             return element('text', {x: px(x), y: px(y + (ascent - descent) * size / 2),
                 'text-anchor': 'middle', fill: colour}, text.text);
         };
@@ -504,7 +504,7 @@ const smithView = {
         svg.append(this.cursorGroup);
         const marks = element('g', {class: 'marks'});
         for (const mark of view.marks) {
-            const [x, y] = to(mark.x, mark.y);
+            const [x, y] = to(mark.at.x, mark.at.y);
             const colour = traceColours[mark.trace];
             // On the rim for lack of room: hollow, as a point that is not where it is drawn.
             marks.append(element('circle', {cx: px(x), cy: px(y), r: markRadius,
