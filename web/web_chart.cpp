@@ -6,6 +6,7 @@
 #include <emscripten/bind.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string_view>
 #include <utility>
@@ -52,17 +53,20 @@ val TextArray(const std::vector<std::string>& texts) {
     return array;
 }
 
-val TicksValue(const Axis& axis) {
-    val ticks = val::array();
-    for (const Tick& tick : axis.ticks) {
-        val item = val::object();
-        item.set("at", tick.at);
-        item.set("label", tick.label);
-        ticks.call<void>("push", item);
+// A list of descriptions that embind knows (value_objects) as a plain array.
+template <typename Item>
+val ArrayOf(const std::vector<Item>& items) {
+    val array = val::array();
+    for (const Item& item : items) {
+        array.call<void>("push", item);
     }
+    return array;
+}
+
+val TicksValue(const Axis& axis) {
     val value = val::object();
     value.set("title", axis.title);
-    value.set("ticks", ticks);
+    value.set("ticks", ArrayOf(axis.ticks));
     return value;
 }
 
@@ -104,52 +108,14 @@ val PlotValue(const Plot& plot) {
         item.set("runs", runs);
         curves.call<void>("push", item);
     }
-    val markers = val::array();
-    for (const Marker& marker : plot.markers) {
-        val item = val::object();
-        item.set("kind", std::string(MarkerKindName(marker.kind)));
-        item.set("trace", std::string(TraceName(marker.trace)));
-        item.set("x", marker.x);
-        if (marker.dot) {
-            item.set("dotX", marker.dot->x);
-            item.set("dotY", marker.dot->y);
-        }
-        markers.call<void>("push", item);
-    }
-    val legend = val::array();
-    for (const LegendEntry& entry : plot.legend) {
-        val item = val::object();
-        item.set("text", entry.text);
-        item.set("kind", std::string(LegendKindName(entry.kind)));
-        item.set("trace", std::string(TraceName(entry.trace)));
-        legend.call<void>("push", item);
-    }
     val value = val::object();
     value.set("name", plot.name);
     value.set("x", TicksValue(plot.x));
     value.set("y", TicksValue(plot.y));
     value.set("curves", curves);
-    value.set("markers", markers);
-    value.set("legend", legend);
+    value.set("markers", ArrayOf(plot.markers));
+    value.set("legend", ArrayOf(plot.legend));
     return value;
-}
-
-val ArcValue(const GridArc& arc) {
-    val item = val::object();
-    item.set("x", arc.centre.x);
-    item.set("y", arc.centre.y);
-    item.set("radius", arc.radius);
-    item.set("start", arc.startDegrees);
-    item.set("span", arc.spanDegrees);
-    return item;
-}
-
-val ArcsValue(const std::vector<GridArc>& arcs) {
-    val array = val::array();
-    for (const GridArc& arc : arcs) {
-        array.call<void>("push", ArcValue(arc));
-    }
-    return array;
 }
 
 const char* PartKindName(SchematicPart::Kind kind) {
@@ -170,17 +136,64 @@ const char* PartKindName(SchematicPart::Kind kind) {
     return "load";
 }
 
+// The names of the enumerators the page knows them by, read out and taken back.
+template <typename Enum, std::size_t N>
+void TakeName(Enum& into, const std::string& name, const std::array<Enum, N>& all,
+              const char* (*nameOf)(Enum)) {
+    for (const Enum each : all) {
+        if (name == nameOf(each)) {
+            into = each;
+        }
+    }
+}
+
+constexpr std::array kTraces = {Trace::Z1, Trace::Z2, Trace::Parallel, Trace::Series};
+constexpr std::array kMarkerKinds = {MarkerKind::CalculatedFrequency, MarkerKind::Resonance};
+constexpr std::array kLegendKinds = {
+    LegendEntry::Kind::Curve, LegendEntry::Kind::CalculatedFrequency, LegendEntry::Kind::Resonance};
+
+std::string MarkerKindOf(const Marker& marker) {
+    return MarkerKindName(marker.kind);
+}
+void SetMarkerKind(Marker& marker, std::string name) {
+    TakeName(marker.kind, name, kMarkerKinds, &MarkerKindName);
+}
+std::string MarkerTraceOf(const Marker& marker) {
+    return TraceName(marker.trace);
+}
+void SetMarkerTrace(Marker& marker, std::string name) {
+    TakeName(marker.trace, name, kTraces, &TraceName);
+}
+// A resonance's dot where it has one, or undefined.
+val MarkerDotOf(const Marker& marker) {
+    return marker.dot ? val(Place{marker.dot->x, marker.dot->y}) : val::undefined();
+}
+void SetMarkerDot(Marker& marker, val dot) {
+    marker.dot.reset();
+    if (!dot.isUndefined()) {
+        marker.dot = PlotPoint{dot["x"].as<double>(), dot["y"].as<double>()};
+    }
+}
+std::string LegendKindOf(const LegendEntry& entry) {
+    return LegendKindName(entry.kind);
+}
+void SetLegendKind(LegendEntry& entry, std::string name) {
+    TakeName(entry.kind, name, kLegendKinds, &LegendKindName);
+}
+std::string LegendTraceOf(const LegendEntry& entry) {
+    return TraceName(entry.trace);
+}
+void SetLegendTrace(LegendEntry& entry, std::string name) {
+    TakeName(entry.trace, name, kTraces, &TraceName);
+}
+
 // The trace of a mark by the name the page colours it by, both ways.
 std::string MarkTraceOf(const SmithMark& mark) {
     return TraceName(mark.trace);
 }
 
 void SetMarkTrace(SmithMark& mark, std::string name) {
-    for (const Trace trace : {Trace::Z1, Trace::Z2, Trace::Parallel, Trace::Series}) {
-        if (name == TraceName(trace)) {
-            mark.trace = trace;
-        }
-    }
+    TakeName(mark.trace, name, kTraces, &TraceName);
 }
 
 // The kind of a schematic's part by the name the page draws it by, both ways.
@@ -200,17 +213,13 @@ void SetPartKind(SchematicPart& part, std::string name) {
 }
 
 val SolutionValue(const MatchingSolutionView& solution) {
-    val parts = val::array();
-    for (const SchematicPart& part : solution.parts) {
-        parts.call<void>("push", part);
-    }
     val value = val::object();
     value.set("title", solution.title);
     value.set("spoken", solution.spoken);
     value.set("description", solution.description);
     value.set("copied", solution.copied);
     value.set("lines", TextArray(solution.lines));
-    value.set("parts", parts);
+    value.set("parts", ArrayOf(solution.parts));
     return value;
 }
 
@@ -270,7 +279,7 @@ val WebChart::SmithViewValue(double scale, double fontPixels, double markPixels)
     const SmithView& view = *smith_;
     val swrCircles = val::array();
     for (const SwrCircle& circle : view.swrCircles) {
-        val item = ArcValue(circle.circle);
+        val item(circle.circle);
         item.set("label", circle.label);
         swrCircles.call<void>("push", item);
     }
@@ -303,23 +312,19 @@ val WebChart::SmithViewValue(double scale, double fontPixels, double markPixels)
         item.set("runs", runs);
         paths.call<void>("push", item);
     }
-    val marks = val::array();
-    for (const SmithMark& mark : view.marks) {
-        marks.call<void>("push", mark);
-    }
     val value = val::object();
     value.set("radius", view.radius);
-    value.set("arcs", ArcsValue(view.arcs));
-    value.set("admittanceArcs", ArcsValue(view.admittanceArcs));
+    value.set("arcs", ArrayOf(view.arcs));
+    value.set("admittanceArcs", ArrayOf(view.admittanceArcs));
     value.set("swrCircles", swrCircles);
-    value.set("matchArcs", ArcsValue(view.matchPath.arcs));
+    value.set("matchArcs", ArrayOf(view.matchPath.arcs));
     value.set("matchPoints", NumberArray(matchPoints));
     value.set("axis",
               NumberArray({view.axisFrom.x, view.axisFrom.y, view.axisTo.x, view.axisTo.y}));
     value.set("gridLabels", labels);
     value.set("reference", view.reference);
     value.set("paths", paths);
-    value.set("marks", marks);
+    value.set("marks", ArrayOf(view.marks));
     value.set("notes", TextArray(view.notes));
     value.set("description", session_.SmithDescription(&view));
     return value;
@@ -485,6 +490,23 @@ EMSCRIPTEN_BINDINGS(morvane_chart_descriptions) {
     emscripten::value_object<morvane::Place>("Place")
         .field("x", &morvane::Place::x)
         .field("y", &morvane::Place::y);
+    emscripten::value_object<morvane::Tick>("Tick")
+        .field("at", &morvane::Tick::at)
+        .field("label", &morvane::Tick::label);
+    emscripten::value_object<morvane::Marker>("Marker")
+        .field("kind", &morvane::MarkerKindOf, &morvane::SetMarkerKind)
+        .field("trace", &morvane::MarkerTraceOf, &morvane::SetMarkerTrace)
+        .field("x", &morvane::Marker::x)
+        .field("dot", &morvane::MarkerDotOf, &morvane::SetMarkerDot);
+    emscripten::value_object<morvane::LegendEntry>("LegendEntry")
+        .field("text", &morvane::LegendEntry::text)
+        .field("kind", &morvane::LegendKindOf, &morvane::SetLegendKind)
+        .field("trace", &morvane::LegendTraceOf, &morvane::SetLegendTrace);
+    emscripten::value_object<morvane::GridArc>("GridArc")
+        .field("centre", &morvane::GridArc::centre)
+        .field("radius", &morvane::GridArc::radius)
+        .field("startDegrees", &morvane::GridArc::startDegrees)
+        .field("spanDegrees", &morvane::GridArc::spanDegrees);
     emscripten::value_object<morvane::TextLabel>("TextLabel")
         .field("text", &morvane::TextLabel::text)
         .field("centre", &morvane::TextLabel::centre)

@@ -299,6 +299,11 @@ class ChartTest(unittest.TestCase):
                 "return [...arguments[0].querySelectorAll('.marker')].map((m) => m.classList[1])",
                 self.element(plot))
             self.assertEqual(sorted(markers), ["calculated", "resonance", "resonance"])
+            # Each resonance is dotted where its connection's curve crosses it.
+            dots = self.run_js("return [...arguments[0].querySelectorAll('circle[r=\"3.5\"]')]"
+                               ".filter((dot) => !dot.closest('.legend')).length",
+                               self.element(plot))
+            self.assertEqual(dots, 2)
         legend = self.run_js("return [...document.querySelectorAll('#modulusChart .legend text')]"
                              ".map((t) => t.textContent)")
         self.assertEqual(legend, ["|Zp| parallelo", "|Zs| serie", "f calcolata",

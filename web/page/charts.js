@@ -271,8 +271,8 @@ const frequencyView = {
                 'stroke-dasharray': calculated ? '4 2' : '1.5 3'}));
         }
         for (const marker of plot.markers) {
-            if (marker.dotX !== undefined) {
-                inside.append(element('circle', {cx: px(ax(marker.dotX)), cy: px(ay(marker.dotY)),
+            if (marker.dot !== undefined) {
+                inside.append(element('circle', {cx: px(ax(marker.dot.x)), cy: px(ay(marker.dot.y)),
                     r: 3.5, fill: traceColours[marker.trace], stroke: '#000'}));
             }
         }
@@ -348,17 +348,17 @@ const pointingDistance = 8;
 
 // A circle or part of one, from the description's centre, radius and angles.
 function arcElement(arc, to, scale, attributes = {}) {
-    const [cx, cy] = to(arc.x, arc.y);
+    const [cx, cy] = to(arc.centre.x, arc.centre.y);
     const r = arc.radius * scale;
-    if (Math.abs(arc.span) >= 360) {
+    if (Math.abs(arc.spanDegrees) >= 360) {
         return element('circle', {cx: px(cx), cy: px(cy), r: px(r), ...attributes});
     }
     // The description's angles run counter-clockwise with y upwards: on the screen, y
     // downwards, the same turn is SVG's negative sweep.
-    const a0 = arc.start * Math.PI / 180;
-    const a1 = (arc.start + arc.span) * Math.PI / 180;
-    const large = Math.abs(arc.span) > 180 ? 1 : 0;
-    const sweep = arc.span > 0 ? 0 : 1;
+    const a0 = arc.startDegrees * Math.PI / 180;
+    const a1 = (arc.startDegrees + arc.spanDegrees) * Math.PI / 180;
+    const large = Math.abs(arc.spanDegrees) > 180 ? 1 : 0;
+    const sweep = arc.spanDegrees > 0 ? 0 : 1;
     return element('path', {d: `M${px(cx + r * Math.cos(a0))} ${px(cy - r * Math.sin(a0))}` +
         `A${px(r)} ${px(r)} 0 ${large} ${sweep} ${px(cx + r * Math.cos(a1))} ${px(cy - r * Math.sin(a1))}`,
         ...attributes});
