@@ -12,6 +12,23 @@ const chart = form.chart();
 // engine's tables, as the window makes its own.
 const chartControls = engine.WebChart.controls();
 const chartTexts = engine.WebChart.texts();
+
+// The controls of the page's template around the views, captioned from the same table.
+for (const id of ['rangeFrom', 'rangeTo']) {
+    const box = document.getElementById(id);
+    box.setAttribute('aria-label', chartControls[id].spoken);
+    box.labels[0].textContent = chartControls[id].caption;
+    box.nextElementSibling.textContent = chartControls[id].unit;
+}
+{
+    const box = document.getElementById('logarithmicScale');
+    box.checked = chartControls.logarithmicScale.checked;
+    box.after(chartControls.logarithmicScale.caption);
+}
+for (const id of ['applyRange', 'saveImage', 'saveData', 'openMeasured', 'removeMeasured',
+    'saveTouchstone']) {
+    document.getElementById(id).textContent = chartControls[id].caption;
+}
 const svgNamespace = 'http://www.w3.org/2000/svg';
 const chartFamilies = 'Liberation Sans, Arial, Helvetica, sans-serif';
 const narrowScreen = matchMedia('not all and (min-width: 662px)');
