@@ -89,7 +89,7 @@ void ChartSession::Follow(const FormState& calculated) {
         }
     }
     Resweep();
-    Design(false);
+    Redesign(false);
 }
 
 std::optional<std::string> ChartSession::ApplyRange(const std::string& from, const std::string& to,
@@ -132,7 +132,7 @@ std::optional<std::string> ChartSession::OpenMeasured(MeasuredLoadReading readin
     measured_ = std::make_shared<const MeasuredLoad>(std::move(reading.load));
     ShowRangeOf(range_);
     Resweep();
-    Design(false);
+    Redesign(false);
     return std::nullopt;
 }
 
@@ -143,7 +143,7 @@ void ChartSession::RemoveMeasured() {
     measured_.reset();
     ShowRangeOf(range_);
     Resweep();
-    Design(false);
+    Redesign(false);
 }
 
 void ChartSession::PointAtPlot(double x) {
@@ -211,7 +211,7 @@ void ChartSession::SetPoint(std::size_t index) {
     if (measured_) {
         // The marks stand at the chosen point of the file, and the design is made there.
         ++revisions_.smith;
-        Design(true);
+        Redesign(true);
     }
 }
 
@@ -312,7 +312,7 @@ void ChartSession::Resweep() {
 // Designs again with the request as last applied. Another point of the same file keeps the
 // solution chosen where the new design has one of its title, so that its path follows the
 // point; anything else leaves none chosen.
-void ChartSession::Design(bool keepSolution) {
+void ChartSession::Redesign(bool keepSolution) {
     if (!calculated_) {
         return;
     }

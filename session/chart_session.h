@@ -153,7 +153,7 @@ class ChartSession {
     std::string MatchingHint() const;
     // The chosen solution's path on the Smith chart, against Z0.
     std::optional<MatchPath> ChosenMatchPath() const;
-    // The chosen solution's elements and the load they end in.
+    // The chosen solution as designed, its elements from the source towards the load.
     const MatchSolution* ChosenSolutionDesign() const;
     const MatchDesign* Design() const { return design_ ? &*design_ : nullptr; }
 
@@ -168,7 +168,7 @@ class ChartSession {
   private:
     void Resweep();
     void ShowRangeOf(const std::optional<Sweep>& range);
-    void Design(bool keepSolution);
+    void Redesign(bool keepSolution);
     void DescribeMatching();
     MatchDesign DesignFor(const MatchRequest& request) const;
     void SetPoint(std::size_t index);
