@@ -1042,6 +1042,46 @@ class ChartWindowTest : public QObject {
         QCOMPARE(saved.readAll(), expected);
     }
 
+    // Without a sweep there is nothing to write: no file is made.
+    void withoutASweepNoDataIsWritten() {
+        OpenChartByKey();
+        QTemporaryDir folder;
+        const QString path = folder.filePath("sweep.csv");
+        QVERIFY(!Window()->Chart()->WriteData(path));
+        QVERIFY(!Window()->Chart()->WriteTouchstone(path, Connection::Parallel));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // Rows chosen in the table stay chosen while a point is chosen on the plots: the table
+    // is filled anew only for a new sweep.
+    void theTablesSelectionStaysAcrossAPointOnThePlots() {
+        TypeRoad();
+        Click("Command1");
+        OpenChartByKey();
+        auto* table = Window()->Chart()->findChild<QTableView*>("sweepTable");
+        table->selectRow(3);
+        QVERIFY(table->selectionModel()->isRowSelected(3, QModelIndex()));
+        PlotView* modulus = Charts()->ModulusView();
+        QTRY_VERIFY(modulus->isVisible());
+        modulus->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(modulus));
+        QTest::keyClick(modulus, Qt::Key_Right);
+        QCOMPARE(Charts()->Cursor(), std::size_t{500});
+        QVERIFY(table->selectionModel()->isRowSelected(3, QModelIndex()));
+        Click("Command1");
+        QVERIFY(!table->selectionModel()->isRowSelected(3, QModelIndex()));
+    }
+
+    // Under the list, until a solution is chosen, how to choose one.
+    void theMatchingListSaysHowToChooseASolution() {
+        TypeRoad();
+        Click("Command1");
+        OpenChartByKey();
+        QCOMPARE(ChartLabel("matchingLines")->text(),
+                 QString("Scegli una soluzione nell'elenco per vederne lo schema e il percorso "
+                         "sulla carta di Smith."));
+    }
+
     void savedSvgHoldsBothCurves() {
         TypeRoad();
         Click("Command1");

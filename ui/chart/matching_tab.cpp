@@ -228,7 +228,7 @@ void MatchingTab::ShowDesign() {
         pages_->setCurrentIndex(0);
     }
     list_->blockSignals(false);
-    ShowChosen();
+    // The chosen solution is shown next: a new design moves the solution's count as well.
 }
 
 void MatchingTab::ShowChosen() {
