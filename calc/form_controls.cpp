@@ -7,12 +7,12 @@
 
 namespace morvane {
 
-void ClickControl(FormState& state, std::string_view control, const ShowMessage& showMessage,
-                  const std::function<void()>& endProgram) {
+ClickOutcome ClickControl(FormState& state, std::string_view control,
+                          const ShowMessage& showMessage, const std::function<void()>& endProgram) {
     for (const CheckBoxBinding& binding : kCheckBoxBindings) {
         if (binding.control == control) {
             ToggleElementBox(state, binding.box);
-            return;
+            return {ClickEffect::ElementChosen, std::nullopt};
         }
     }
     for (const OptionBinding& binding : kOptionBindings) {
@@ -20,16 +20,22 @@ void ClickControl(FormState& state, std::string_view control, const ShowMessage&
         // the impedances back to inductors either.
         if (binding.control == control && state.entryMode != binding.mode) {
             SelectEntryMode(state, binding.mode);
-            return;
+            return {ClickEffect::ModeChosen, std::nullopt};
         }
     }
     if (control == "Command1") {
-        Calculate(state, showMessage);
-    } else if (control == "Command2") {
-        Reset(state);
-    } else if (control == "Command3") {
-        Exit(endProgram);
+        std::optional<CombinationResult> result = Calculate(state, showMessage);
+        return {result ? ClickEffect::Calculated : ClickEffect::CalculationStopped, result};
     }
+    if (control == "Command2") {
+        Reset(state);
+        return {ClickEffect::Reset, std::nullopt};
+    }
+    if (control == "Command3") {
+        Exit(endProgram);
+        return {ClickEffect::Ended, std::nullopt};
+    }
+    return {};
 }
 
 }  // namespace morvane

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "arith/combination.h"
 #include "calc/form_state.h"
 #include "calc/selection.h"
 
@@ -38,9 +40,24 @@ inline constexpr std::array<OptionBinding, 2> kOptionBindings = {{
     {"Option2", EntryMode::ComponentValues},
 }};
 
+// What a click did, so that no front end has to infer it.
+enum class ClickEffect {
+    None,                // a control that does nothing when clicked, or the option already chosen
+    ElementChosen,       // an element box turned over
+    ModeChosen,          // the other entry mode chosen
+    Calculated,          // Calcola succeeded: its results are shown
+    CalculationStopped,  // Calcola stopped with a message
+    Reset,               // "Azzera"
+    Ended,               // "Esci"
+};
+struct ClickOutcome {
+    ClickEffect effect = ClickEffect::None;
+    std::optional<CombinationResult> result;  // the numbers behind the results Calcola showed
+};
+
 // What a click on the named control does: an element box or option as the user's click,
 // "Calcola ", "Azzera" or "Esci". A control that does nothing when clicked changes nothing.
-void ClickControl(FormState& state, std::string_view control, const ShowMessage& showMessage,
-                  const std::function<void()>& endProgram);
+ClickOutcome ClickControl(FormState& state, std::string_view control,
+                          const ShowMessage& showMessage, const std::function<void()>& endProgram);
 
 }  // namespace morvane

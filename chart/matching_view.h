@@ -64,13 +64,4 @@ MatchingView DescribeMatchingView(const MatchDesign& design, const NetworkKinds&
 // A component's value in engineering form from uH or pF: "1.2533 µH", "47.123 pF".
 std::string ComponentValueText(ComponentKind component, double value, std::string_view decimalMark);
 
-// The SWR circles of a Smith chart of this radius with their labels ("ROS 1,5"), each label
-// beside its circle where it overlaps none of `taken`.
-std::vector<SwrCircle> DescribeSwrCircles(double radius, double fontSize, std::vector<Box> taken,
-                                          std::string_view decimalMark);
-
-// The admittance grid: the impedance grid's circles and arcs (without the rim) mirrored about
-// the chart's vertical axis.
-std::vector<GridArc> AdmittanceGrid(const std::vector<GridArc>& impedanceArcs);
-
 }  // namespace morvane

@@ -10,7 +10,7 @@
 #include "arith/entry.h"
 #include "arith/result_format.h"
 #include "chart/chart_numbers.h"
-#include "chart/matching_view.h"
+#include "chart/smith_overlays.h"
 
 namespace morvane {
 

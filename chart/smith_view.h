@@ -12,6 +12,7 @@
 
 #include "calc/form_state.h"
 #include "calc/frequency_response.h"
+#include "chart/smith_shapes.h"
 #include "chart/text_boxes.h"
 #include "chart/trace.h"
 
@@ -19,14 +20,6 @@ namespace morvane {
 
 // The Smith chart is drawn in a square from (-1, -1) to (1, 1), y upwards; its circle is
 // centred on (0, 0).
-
-// Part of a circle: angles in degrees from the +x direction, counter-clockwise positive.
-struct GridArc {
-    Place centre;
-    double radius = 0.0;
-    double startDegrees = 0.0;
-    double spanDegrees = 0.0;
-};
 
 // One of the calculated impedances Z1, Z2, Zp and Zs.
 struct SmithMark {
@@ -60,12 +53,6 @@ std::optional<Place> SmithPathPointAt(const SmithPath& path, std::size_t index);
 struct MatchPath {
     std::vector<Place> points;  // the load first, then after each element towards the source
     std::vector<GridArc> arcs;  // one for each element, from the load towards the source
-};
-
-struct SwrCircle {
-    double ratio = 0.0;
-    GridArc circle;
-    TextLabel label;
 };
 
 struct SmithView {

@@ -189,17 +189,12 @@ QString MainWindow::AllResults() const {
 }
 
 void MainWindow::Click(std::string_view control) {
-    bool stopped = false;
-    ClickControl(
-        state_, control,
-        [this, &stopped](const std::string& text) {
-            stopped = true;
-            ShowMessageBox(this, text);
-        },
+    const ClickOutcome outcome = ClickControl(
+        state_, control, [this](const std::string& text) { ShowMessageBox(this, text); },
         [this] { close(); });
     ShowState();
     // The chart follows every Calcola that succeeds and keeps what it showed otherwise.
-    if (control == kCalculateButton && !stopped) {
+    if (outcome.effect == ClickEffect::Calculated) {
         lastCalculated_ = state_;
         if (chart_) {
             chart_->Follow(state_);

@@ -51,15 +51,11 @@ class WebForm {
     // The chart follows every Calcola that succeeds, as the window's does.
     std::string Click(const std::string& control) {
         std::string message;
-        bool stopped = false;
-        ClickControl(
-            state_, control,
-            [&message, &stopped](const std::string& text) {
-                message = text;
-                stopped = true;
-            },
+        const ClickOutcome outcome = ClickControl(
+            state_, control, [&message](const std::string& text) { message = text; },
             [this] { ended_ = true; });
-        if (control == kCalculateButton && !stopped) {
+        calculated_ = outcome.effect == ClickEffect::Calculated;
+        if (calculated_) {
             chart_.Follow(state_);
         }
         return message;
@@ -99,23 +95,35 @@ class WebForm {
 
     std::string AllResults() const { return AllResultsTable(state_); }
     bool Ended() const { return ended_; }
+    // The last click was a Calcola that succeeded, which the chart follows.
+    bool Calculated() const { return calculated_; }
 
   private:
-    static constexpr std::string_view kCalculateButton = "Command1";
     FormState state_;
     WebChart chart_;
     bool ended_ = false;
+    bool calculated_ = false;
 };
 
 }  // namespace morvane
 
 EMSCRIPTEN_BINDINGS(morvane) {
+    // The descriptions that cross to the script as objects: their fields named once, here.
+    emscripten::value_object<morvane::RangeBoxes>("RangeBoxes")
+        .field("from", &morvane::RangeBoxes::from)
+        .field("to", &morvane::RangeBoxes::to)
+        .field("logarithmic", &morvane::RangeBoxes::logarithmic)
+        .field("editable", &morvane::RangeBoxes::editable);
+    emscripten::value_object<morvane::ChartRevisions>("ChartRevisions")
+        .field("sweep", &morvane::ChartRevisions::sweep)
+        .field("point", &morvane::ChartRevisions::point)
+        .field("smith", &morvane::ChartRevisions::smith)
+        .field("design", &morvane::ChartRevisions::design)
+        .field("solution", &morvane::ChartRevisions::solution);
     emscripten::class_<morvane::WebChart>("WebChart")
         .function("note", &morvane::WebChart::Note)
-        .function("rangeFrom", &morvane::WebChart::RangeFrom)
-        .function("rangeTo", &morvane::WebChart::RangeTo)
-        .function("logarithmic", &morvane::WebChart::Logarithmic)
-        .function("serial", &morvane::WebChart::Serial)
+        .function("range", &morvane::WebChart::Range)
+        .function("revisions", &morvane::WebChart::Revisions)
         .function("applyRange", &morvane::WebChart::ApplyRange)
         .function("applyReference", &morvane::WebChart::ApplyReference)
         .function("openMeasured", &morvane::WebChart::OpenMeasured)
@@ -124,23 +132,29 @@ EMSCRIPTEN_BINDINGS(morvane) {
         .function("touchstone", &morvane::WebChart::Touchstone)
         .function("frequencyView", &morvane::WebChart::FrequencyViewValue)
         .function("smithView", &morvane::WebChart::SmithViewValue)
-        .function("nearestPoint", &morvane::WebChart::NearestPointAt)
-        .function("smithHit", &morvane::WebChart::SmithHitValue)
-        .function("frequencyReadout", &morvane::WebChart::FrequencyReadoutAt)
-        .function("smithReadout", &morvane::WebChart::SmithReadoutAt)
+        .function("pointAtPlot", &morvane::WebChart::PointAtPlot)
+        .function("pointAtSmith", &morvane::WebChart::PointAtSmith)
+        .function("stepPoint", &morvane::WebChart::StepPoint)
+        .function("chosenPoint", &morvane::WebChart::ChosenPoint)
+        .function("frequencyReadout", &morvane::WebChart::FrequencyReadoutText)
+        .function("plotsDescription", &morvane::WebChart::PlotsDescription)
+        .function("smithReadout", &morvane::WebChart::SmithReadoutText)
+        .function("smithDescription", &morvane::WebChart::SmithDescription)
         .function("points", &morvane::WebChart::Points)
         .function("tableHeader", &morvane::WebChart::TableHeader)
         .function("tableText", &morvane::WebChart::TableText)
         .function("tableColumnIsNumber", &morvane::WebChart::TableColumnIsNumber)
         .function("csv", &morvane::WebChart::Csv)
         .function("caption", &morvane::WebChart::Caption)
-        .function("choosePoint", &morvane::WebChart::ChoosePoint)
         .function("applyMatching", &morvane::WebChart::ApplyMatching)
         .function("matchingView", &morvane::WebChart::MatchingViewValue)
+        .function("matchingHint", &morvane::WebChart::MatchingHint)
         .function("chooseSolution", &morvane::WebChart::ChooseSolution)
         .function("chosenSolution", &morvane::WebChart::ChosenSolution)
         .function("showAdmittanceGrid", &morvane::WebChart::ShowAdmittanceGrid)
-        .function("showSwrCircles", &morvane::WebChart::ShowSwrCircles);
+        .function("showSwrCircles", &morvane::WebChart::ShowSwrCircles)
+        .class_function("controls", &morvane::WebChart::Controls)
+        .class_function("texts", &morvane::WebChart::Texts);
     emscripten::class_<morvane::WebForm>("WebForm")
         .function("chart", &morvane::WebForm::Chart, emscripten::allow_raw_pointers())
         .constructor<std::string>()
@@ -151,5 +165,6 @@ EMSCRIPTEN_BINDINGS(morvane) {
         .function("shown", &morvane::WebForm::Shown)
         .function("checked", &morvane::WebForm::Checked)
         .function("allResults", &morvane::WebForm::AllResults)
-        .function("ended", &morvane::WebForm::Ended);
+        .function("ended", &morvane::WebForm::Ended)
+        .function("calculated", &morvane::WebForm::Calculated);
 }

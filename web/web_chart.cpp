@@ -3,19 +3,20 @@
 
 #include "web/web_chart.h"
 
+#include <emscripten/bind.h>
+
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "calc/csv_writer.h"
-#include "calc/entry_boxes.h"
-#include "calc/measured_impedance.h"
 #include "calc/measured_response.h"
-#include "calc/sweep.h"
-#include "chart/captions.h"
-#include "chart/measured_match_point.h"
-#include "chart/smith_view.h"
+#include "calc/touchstone_reader.h"
 #include "chart/sweep_table_text.h"
+#include "session/chart_controls.h"
+#include "session/chart_texts.h"
 
 namespace morvane {
 
@@ -52,17 +53,20 @@ val TextArray(const std::vector<std::string>& texts) {
     return array;
 }
 
-val TicksValue(const Axis& axis) {
-    val ticks = val::array();
-    for (const Tick& tick : axis.ticks) {
-        val item = val::object();
-        item.set("at", tick.at);
-        item.set("label", tick.label);
-        ticks.call<void>("push", item);
+// A list of descriptions that embind knows (value_objects) as a plain array.
+template <typename Item>
+val ArrayOf(const std::vector<Item>& items) {
+    val array = val::array();
+    for (const Item& item : items) {
+        array.call<void>("push", item);
     }
+    return array;
+}
+
+val TicksValue(const Axis& axis) {
     val value = val::object();
     value.set("title", axis.title);
-    value.set("ticks", ticks);
+    value.set("ticks", ArrayOf(axis.ticks));
     return value;
 }
 
@@ -104,62 +108,14 @@ val PlotValue(const Plot& plot) {
         item.set("runs", runs);
         curves.call<void>("push", item);
     }
-    val markers = val::array();
-    for (const Marker& marker : plot.markers) {
-        val item = val::object();
-        item.set("kind", std::string(MarkerKindName(marker.kind)));
-        item.set("trace", std::string(TraceName(marker.trace)));
-        item.set("x", marker.x);
-        if (marker.dot) {
-            item.set("dotX", marker.dot->x);
-            item.set("dotY", marker.dot->y);
-        }
-        markers.call<void>("push", item);
-    }
-    val legend = val::array();
-    for (const LegendEntry& entry : plot.legend) {
-        val item = val::object();
-        item.set("text", entry.text);
-        item.set("kind", std::string(LegendKindName(entry.kind)));
-        item.set("trace", std::string(TraceName(entry.trace)));
-        legend.call<void>("push", item);
-    }
     val value = val::object();
     value.set("name", plot.name);
     value.set("x", TicksValue(plot.x));
     value.set("y", TicksValue(plot.y));
     value.set("curves", curves);
-    value.set("markers", markers);
-    value.set("legend", legend);
+    value.set("markers", ArrayOf(plot.markers));
+    value.set("legend", ArrayOf(plot.legend));
     return value;
-}
-
-val LabelValue(const TextLabel& label) {
-    val value = val::object();
-    value.set("text", label.text);
-    value.set("x", label.centre.x);
-    value.set("y", label.centre.y);
-    value.set("width", label.width);
-    value.set("height", label.height);
-    return value;
-}
-
-val ArcValue(const GridArc& arc) {
-    val item = val::object();
-    item.set("x", arc.centre.x);
-    item.set("y", arc.centre.y);
-    item.set("radius", arc.radius);
-    item.set("start", arc.startDegrees);
-    item.set("span", arc.spanDegrees);
-    return item;
-}
-
-val ArcsValue(const std::vector<GridArc>& arcs) {
-    val array = val::array();
-    for (const GridArc& arc : arcs) {
-        array.call<void>("push", ArcValue(arc));
-    }
-    return array;
 }
 
 const char* PartKindName(SchematicPart::Kind kind) {
@@ -180,210 +136,151 @@ const char* PartKindName(SchematicPart::Kind kind) {
     return "load";
 }
 
-val SolutionValue(const MatchingSolutionView& solution) {
-    val parts = val::array();
-    for (const SchematicPart& part : solution.parts) {
-        val item = val::object();
-        item.set("kind", std::string(PartKindName(part.kind)));
-        item.set("value", part.value);
-        item.set("x", part.at.x);
-        item.set("y", part.at.y);
-        item.set("labelX", part.label.x);
-        item.set("labelY", part.label.y);
-        item.set("labelLeftAligned", part.labelLeftAligned);
-        parts.call<void>("push", item);
+// The names of the enumerators the page knows them by, read out and taken back.
+template <typename Enum, std::size_t N>
+void TakeName(Enum& into, const std::string& name, const std::array<Enum, N>& all,
+              const char* (*nameOf)(Enum)) {
+    for (const Enum each : all) {
+        if (name == nameOf(each)) {
+            into = each;
+        }
     }
+}
+
+constexpr std::array kTraces = {Trace::Z1, Trace::Z2, Trace::Parallel, Trace::Series};
+constexpr std::array kMarkerKinds = {MarkerKind::CalculatedFrequency, MarkerKind::Resonance};
+constexpr std::array kLegendKinds = {
+    LegendEntry::Kind::Curve, LegendEntry::Kind::CalculatedFrequency, LegendEntry::Kind::Resonance};
+
+std::string MarkerKindOf(const Marker& marker) {
+    return MarkerKindName(marker.kind);
+}
+void SetMarkerKind(Marker& marker, std::string name) {
+    TakeName(marker.kind, name, kMarkerKinds, &MarkerKindName);
+}
+std::string MarkerTraceOf(const Marker& marker) {
+    return TraceName(marker.trace);
+}
+void SetMarkerTrace(Marker& marker, std::string name) {
+    TakeName(marker.trace, name, kTraces, &TraceName);
+}
+// A resonance's dot where it has one, or undefined.
+val MarkerDotOf(const Marker& marker) {
+    return marker.dot ? val(Place{marker.dot->x, marker.dot->y}) : val::undefined();
+}
+void SetMarkerDot(Marker& marker, val dot) {
+    marker.dot.reset();
+    if (!dot.isUndefined()) {
+        marker.dot = PlotPoint{dot["x"].as<double>(), dot["y"].as<double>()};
+    }
+}
+std::string LegendKindOf(const LegendEntry& entry) {
+    return LegendKindName(entry.kind);
+}
+void SetLegendKind(LegendEntry& entry, std::string name) {
+    TakeName(entry.kind, name, kLegendKinds, &LegendKindName);
+}
+std::string LegendTraceOf(const LegendEntry& entry) {
+    return TraceName(entry.trace);
+}
+void SetLegendTrace(LegendEntry& entry, std::string name) {
+    TakeName(entry.trace, name, kTraces, &TraceName);
+}
+
+// The trace of a mark by the name the page colours it by, both ways.
+std::string MarkTraceOf(const SmithMark& mark) {
+    return TraceName(mark.trace);
+}
+
+void SetMarkTrace(SmithMark& mark, std::string name) {
+    TakeName(mark.trace, name, kTraces, &TraceName);
+}
+
+// The kind of a schematic's part by the name the page draws it by, both ways.
+std::string PartKindOf(const SchematicPart& part) {
+    return PartKindName(part.kind);
+}
+
+void SetPartKind(SchematicPart& part, std::string name) {
+    for (const SchematicPart::Kind kind :
+         {SchematicPart::Kind::Source, SchematicPart::Kind::SeriesCoil,
+          SchematicPart::Kind::SeriesCapacitor, SchematicPart::Kind::ShuntCoil,
+          SchematicPart::Kind::ShuntCapacitor, SchematicPart::Kind::Load}) {
+        if (name == PartKindName(kind)) {
+            part.kind = kind;
+        }
+    }
+}
+
+val SolutionValue(const MatchingSolutionView& solution) {
     val value = val::object();
     value.set("title", solution.title);
     value.set("spoken", solution.spoken);
     value.set("description", solution.description);
     value.set("copied", solution.copied);
     value.set("lines", TextArray(solution.lines));
-    value.set("parts", parts);
+    value.set("parts", ArrayOf(solution.parts));
     return value;
 }
 
 }  // namespace
 
-void WebChart::Follow(const FormState& calculated) {
-    calculated_ = calculated;
-    if (calculated.entryMode == EntryMode::ComponentValues && !rangeChosen_) {
-        const BoxReading f = ReadBox(calculated, BoxOf("f"));
-        range_ = f.problem ? std::nullopt : DefaultRange(f.value);
-        from_ = range_ ? EntryText(range_->start) : std::string();
-        to_ = range_ ? EntryText(range_->end) : std::string();
-        logarithmic_ = true;
-    }
-    Redraw();
-    Redesign();
-}
-
 std::string WebChart::Note() const {
-    if (!calculated_) {
-        return std::string(kNoCalculationNote);
-    }
-    if (measured_) {
-        return {};
-    }
-    if (calculated_->entryMode == EntryMode::DirectReactances) {
-        return std::string(kDirectModeNote);
-    }
-    if (!range_) {
-        return std::string(kNoRangeNote);
-    }
-    return {};
-}
-
-std::string WebChart::RangeFrom() const {
-    return measured_ && !measured_->points.empty() ? EntryText(measured_->points.front().frequency)
-                                                   : from_;
-}
-
-std::string WebChart::RangeTo() const {
-    return measured_ && !measured_->points.empty() ? EntryText(measured_->points.back().frequency)
-                                                   : to_;
-}
-
-bool WebChart::Logarithmic() const {
-    return measured_ && !measured_->points.empty() ? measured_->points.front().frequency > 0.0
-                                                   : logarithmic_;
+    return session_.Note().value_or(std::string());
 }
 
 std::string WebChart::OpenMeasured(int impedance, const std::string& fileName,
                                    const std::string& bytes, bool readable) {
+    MeasuredLoadReading reading;
     if (!readable) {
-        return UnreadableFileMessage(fileName);
+        reading.problem = UnreadableFileMessage(fileName);
+    } else {
+        std::size_t offset = 0;
+        reading = ReadMeasuredLoad(
+            impedance == 1 ? Impedance::Z2 : Impedance::Z1, fileName,
+            [&bytes, &offset](char* buffer, std::size_t capacity) -> std::optional<std::size_t> {
+                const std::size_t n = bytes.copy(buffer, capacity, offset);
+                offset += n;
+                return n;
+            });
     }
-    std::size_t offset = 0;
-    MeasuredLoadReading reading = ReadMeasuredLoad(
-        impedance == 1 ? Impedance::Z2 : Impedance::Z1, fileName,
-        [&bytes, &offset](char* buffer, std::size_t capacity) -> std::optional<std::size_t> {
-            const std::size_t n = bytes.copy(buffer, capacity, offset);
-            offset += n;
-            return n;
-        });
-    if (reading.problem) {
-        return *reading.problem;
-    }
-    measured_ = std::make_shared<const MeasuredLoad>(std::move(reading.load));
-    Redraw();
-    Redesign();
-    return {};
-}
-
-void WebChart::RemoveMeasured() {
-    if (measured_) {
-        measured_.reset();
-        Redraw();
-        Redesign();
-    }
+    return session_.OpenMeasured(std::move(reading)).value_or(std::string());
 }
 
 std::string WebChart::Touchstone(int connection) const {
-    if (Response() == nullptr) {
-        return {};
-    }
-    return ResponseTouchstone(
-        *Response(), connection == 1 ? Connection::Series : Connection::Parallel, reference_);
+    return session_.Touchstone(connection == 1 ? Connection::Series : Connection::Parallel);
 }
 
 std::string WebChart::ApplyRange(const std::string& from, const std::string& to, bool logarithmic) {
-    from_ = from;
-    to_ = to;
-    logarithmic_ = logarithmic;
-    const RangeReading reading = ReadRange(from, to, logarithmic);
-    if (reading.problem) {
-        return *reading.problem;
-    }
-    range_ = reading.sweep;
-    rangeChosen_ = true;
-    Redraw();
-    return {};
+    return session_.ApplyRange(from, to, logarithmic).value_or(std::string());
 }
 
 std::string WebChart::ApplyReference(const std::string& text) {
-    const BoxReading reading = ReadReferenceImpedance(text);
-    if (reading.problem) {
-        return *reading.problem;
-    }
-    reference_ = reading.value;
-    referenceText_ = text;
-    ++serial_;
-    return {};
-}
-
-// A new sweep: no point of it is chosen yet.
-void WebChart::Redraw() {
-    ++serial_;
-    response_.reset();
-    frequency_.reset();
-    chosenPoint_.reset();
-}
-
-// Swept when a view first asks: a Calcola with the views closed costs no sweep.
-const FrequencyResponse* WebChart::Response() const {
-    if (!response_ && Note().empty()) {
-        response_ = measured_ ? SweepMeasured(*calculated_, measured_)
-                              : SweepFrequency(*calculated_, *range_);
-    }
-    return response_ ? &*response_ : nullptr;
-}
-
-const FrequencyView* WebChart::Frequency() const {
-    if (!frequency_ && Response() != nullptr) {
-        // The calculated f is marked where Calcola read one; the form's f is not one of a
-        // measured file's, and nothing is marked for it.
-        const BoxReading f = ReadBox(*calculated_, BoxOf("f"));
-        frequency_ = DescribeFrequencyView(
-            *Response(), f.problem || measured_ ? std::nullopt : std::optional<double>(f.value),
-            calculated_->decimalMark);
-    }
-    return frequency_ ? &*frequency_ : nullptr;
+    return session_.ApplyReference(text).value_or(std::string());
 }
 
 val WebChart::FrequencyViewValue() const {
-    if (Frequency() == nullptr) {
+    const FrequencyView* frequency = session_.Frequency();
+    if (frequency == nullptr) {
         return val::null();
     }
     val value = val::object();
-    value.set("modulus", PlotValue(frequency_->modulus));
-    value.set("phase", PlotValue(frequency_->phase));
-    value.set("points", static_cast<double>(frequency_->pointX.size()));
-    value.set("pointX", NumberArray(frequency_->pointX));
-    value.set("calculatedPoint", frequency_->calculatedPoint
-                                     ? static_cast<double>(*frequency_->calculatedPoint)
-                                     : -1.0);
-    value.set("resonances", frequency_->resonances);
-    value.set("description", frequency_->description);
+    value.set("modulus", PlotValue(frequency->modulus));
+    value.set("phase", PlotValue(frequency->phase));
+    value.set("points", static_cast<double>(frequency->pointX.size()));
+    value.set("pointX", NumberArray(frequency->pointX));
+    value.set("resonances", frequency->resonances);
+    value.set("description", frequency->description);
     return value;
 }
 
-SmithView WebChart::Smith(double scale, double fontPixels, double markPixels) const {
-    SmithInput input;
-    input.calculated = calculated_ ? &*calculated_ : nullptr;
-    input.response = Response();
-    input.reference = reference_;
-    input.referenceText = referenceText_;
-    input.fontSize = fontPixels / scale;
-    input.markRadius = markPixels / scale;
-    input.admittanceGrid = admittanceGrid_;
-    input.swrCircles = swrCircles_;
-    std::optional<MatchPath> path;
-    if (design_ && chosen_ >= 0) {
-        path = DescribeMatchPath(
-            design_->solutions[matching_.shown[static_cast<std::size_t>(chosen_)]].elements,
-            design_->load, reference_);
-        input.matchPath = &*path;
-    }
-    return DescribeSmithView(input);
-}
-
-val WebChart::SmithViewValue(double scale, double fontPixels, double markPixels) const {
-    const SmithView view = Smith(scale, fontPixels, markPixels);
+val WebChart::SmithViewValue(double scale, double fontPixels, double markPixels) {
+    smith_ = session_.Smith(fontPixels / scale, markPixels / scale);
+    const SmithView& view = *smith_;
     val swrCircles = val::array();
     for (const SwrCircle& circle : view.swrCircles) {
-        val item = ArcValue(circle.circle);
-        item.set("label", LabelValue(circle.label));
+        val item(circle.circle);
+        item.set("label", circle.label);
         swrCircles.call<void>("push", item);
     }
     std::vector<double> matchPoints;
@@ -393,7 +290,7 @@ val WebChart::SmithViewValue(double scale, double fontPixels, double markPixels)
     }
     val labels = val::array();
     for (const TextLabel& label : view.gridLabels) {
-        labels.call<void>("push", LabelValue(label));
+        labels.call<void>("push", label);
     }
     val paths = val::array();
     for (const SmithPath& path : view.paths) {
@@ -415,75 +312,57 @@ val WebChart::SmithViewValue(double scale, double fontPixels, double markPixels)
         item.set("runs", runs);
         paths.call<void>("push", item);
     }
-    val marks = val::array();
-    for (const SmithMark& mark : view.marks) {
-        val item = val::object();
-        item.set("name", mark.name);
-        item.set("trace", std::string(TraceName(mark.trace)));
-        item.set("x", mark.at.x);
-        item.set("y", mark.at.y);
-        item.set("onEdge", mark.onEdge);
-        item.set("label", LabelValue(mark.label));
-        item.set("value", mark.value);
-        item.set("readout", mark.readout);
-        marks.call<void>("push", item);
-    }
     val value = val::object();
     value.set("radius", view.radius);
-    value.set("arcs", ArcsValue(view.arcs));
-    value.set("admittanceArcs", ArcsValue(view.admittanceArcs));
+    value.set("arcs", ArrayOf(view.arcs));
+    value.set("admittanceArcs", ArrayOf(view.admittanceArcs));
     value.set("swrCircles", swrCircles);
-    value.set("matchArcs", ArcsValue(view.matchPath.arcs));
+    value.set("matchArcs", ArrayOf(view.matchPath.arcs));
     value.set("matchPoints", NumberArray(matchPoints));
     value.set("axis",
               NumberArray({view.axisFrom.x, view.axisFrom.y, view.axisTo.x, view.axisTo.y}));
     value.set("gridLabels", labels);
-    value.set("reference", LabelValue(view.reference));
+    value.set("reference", view.reference);
     value.set("paths", paths);
-    value.set("marks", marks);
+    value.set("marks", ArrayOf(view.marks));
     value.set("notes", TextArray(view.notes));
-    value.set("description", calculated_ ? view.description : std::string(kNoCalculationNote));
+    value.set("description", session_.SmithDescription(&view));
     return value;
 }
 
-int WebChart::NearestPointAt(double x) const {
-    if (Frequency() == nullptr) {
-        return -1;
+void WebChart::PointAtSmith(double x, double y, double distance) {
+    if (smith_) {
+        session_.PointAtSmith(*smith_, Place{x, y}, distance);
     }
-    const std::optional<std::size_t> nearest = NearestPoint(*frequency_, x);
-    return nearest ? static_cast<int>(*nearest) : -1;
 }
 
-val WebChart::SmithHitValue(double x, double y, double distance, double scale, double fontPixels,
-                            double markPixels) const {
-    const SmithView view = Smith(scale, fontPixels, markPixels);
-    const SmithHit hit = SmithHitAt(view, Place{x, y}, distance);
-    val value = val::object();
-    value.set("mark", hit.mark ? static_cast<int>(*hit.mark) : -1);
-    value.set("point", hit.sweepPoint ? static_cast<int>(*hit.sweepPoint) : -1);
-    value.set("readout", hit.mark ? view.marks[*hit.mark].readout : std::string());
-    return value;
+bool WebChart::StepPoint(const std::string& key) {
+    static constexpr std::pair<std::string_view, PointStep> kKeys[] = {
+        {"ArrowRight", PointStep::Next}, {"ArrowLeft", PointStep::Previous},
+        {"PageUp", PointStep::PageUp},   {"PageDown", PointStep::PageDown},
+        {"Home", PointStep::First},      {"End", PointStep::Last},
+    };
+    for (const auto& [name, step] : kKeys) {
+        if (key == name) {
+            session_.StepPoint(step);
+            return true;
+        }
+    }
+    return false;
 }
 
-std::string WebChart::FrequencyReadoutAt(int index) const {
-    if (Response() == nullptr || index < 0 ||
-        static_cast<std::size_t>(index) >= Response()->points.size()) {
-        return {};
-    }
-    return FrequencyReadout(*Response(), static_cast<std::size_t>(index), calculated_->decimalMark);
+int WebChart::ChosenPoint() const {
+    const std::optional<std::size_t> chosen = session_.ChosenPoint();
+    return chosen ? static_cast<int>(*chosen) : -1;
 }
 
-std::string WebChart::SmithReadoutAt(int index) const {
-    if (Response() == nullptr || index < 0 ||
-        static_cast<std::size_t>(index) >= Response()->points.size()) {
-        return {};
-    }
-    return SmithReadout(*Response(), static_cast<std::size_t>(index), reference_,
-                        calculated_->decimalMark);
+std::string WebChart::SmithDescription() const {
+    return session_.SmithDescription(smith_ ? &*smith_ : nullptr);
 }
 
 int WebChart::Points() const {
-    return Response() != nullptr ? static_cast<int>(Response()->points.size()) : 0;
+    return session_.Response() != nullptr ? static_cast<int>(session_.Response()->points.size())
+                                          : 0;
 }
 
 val WebChart::TableHeader() const {
@@ -496,8 +375,9 @@ val WebChart::TableHeader() const {
 
 std::string WebChart::TableText() const {
     std::string text;
-    if (Response() != nullptr) {
-        for (const CalculationOutcome& point : Response()->points) {
+    if (session_.Response() != nullptr) {
+        const std::string mark = session_.DecimalMark();
+        for (const CalculationOutcome& point : session_.Response()->points) {
             if (!text.empty()) {
                 text += '\x1e';
             }
@@ -505,30 +385,11 @@ std::string WebChart::TableText() const {
                 if (column > 0) {
                     text += '\x1f';
                 }
-                text += SweepTableCell(point, column, calculated_->decimalMark);
+                text += SweepTableCell(point, column, mark);
             }
         }
     }
     return text;
-}
-
-std::string WebChart::Csv() const {
-    if (Response() == nullptr) {
-        return {};
-    }
-    std::string csv = CsvHeader();
-    if (measured_) {
-        for (const ImpedancePoint& point : measured_->points) {
-            AppendCsvRow(csv,
-                         RunMeasuredPoint(Response()->given, measured_->impedance, point, "."));
-        }
-        return csv;
-    }
-    RunSweep(Response()->given, BoxOf("f"), Response()->sweep, ".",
-             [&csv](std::size_t /*index*/, const CalculationOutcome& outcome) {
-                 AppendCsvRow(csv, outcome);
-             });
-    return csv;
 }
 
 bool WebChart::TableColumnIsNumber(int column) const {
@@ -536,113 +397,41 @@ bool WebChart::TableColumnIsNumber(int column) const {
 }
 
 val WebChart::Caption(const std::string& view) const {
-    CaptionInput input;
-    input.calculated = calculated_ ? &*calculated_ : nullptr;
-    input.response = Response();
-    if (view == "frequency" && Frequency() != nullptr) {
-        std::string_view lines = frequency_->resonances;
-        while (!lines.empty()) {
-            const std::size_t end = lines.find('\n');
-            input.more.emplace_back(lines.substr(0, end));
-            lines = end == std::string_view::npos ? std::string_view() : lines.substr(end + 1);
-        }
+    ChartTab tab = ChartTab::Matching;
+    if (view == "frequency") {
+        tab = ChartTab::Frequency;
     } else if (view == "smith") {
-        input.referenceText = referenceText_;
-        input.more = Smith(1.0, 0.05, 0.02).notes;
+        tab = ChartTab::Smith;
+    } else if (view == "table") {
+        tab = ChartTab::Table;
     }
-    return TextArray(ExportCaption(input));
-}
-
-// A new Calcola, file or point designs again, with the boxes as last applied, and leaves no
-// solution chosen.
-void WebChart::Redesign() {
-    if (!calculated_) {
-        return;
-    }
-    design_ = DesignFor(matchRequest_);
-    matching_ = DescribeMatchingView(*design_, kinds_, calculated_->decimalMark);
-    chosen_ = -1;
-}
-
-MatchDesign WebChart::DesignFor(const MatchRequest& request) const {
-    if (measured_) {
-        return DesignMatchAtPoint(*Response(), MatchPoint(), request);
-    }
-    return DesignMatchFor(*calculated_, request);
-}
-
-std::size_t WebChart::MatchPoint() const {
-    return MatchPointOf(*measured_, *calculated_, chosenPoint_).index;
-}
-
-bool WebChart::ChoosePoint(int index) {
-    std::optional<std::size_t> point;
-    if (index >= 0 && index < Points()) {
-        point = static_cast<std::size_t>(index);
-    }
-    if (point == chosenPoint_) {
-        return false;
-    }
-    if (!measured_ || !calculated_) {
-        chosenPoint_ = point;
-        return false;
-    }
-    const std::size_t designed = MatchPoint();
-    chosenPoint_ = point;
-    if (MatchPoint() != designed) {
-        Redesign();
-    }
-    // The point named changed, or only whether it was chosen.
-    return true;
+    return TextArray(session_.Caption(tab));
 }
 
 std::string WebChart::ApplyMatching(int load, const std::string& z0, const std::string& x0, bool l,
                                     bool pi, bool t, const std::string& q) {
-    MatchRequest request;
-    request.load = static_cast<MatchedLoad>(load);
-    request.sourceResistance = z0;
-    request.sourceReactance = x0;
-    if (pi || t) {
-        request.loadedQ = q;
-    }
-    if (calculated_) {
-        MatchDesign design = DesignFor(request);
-        if (design.outcome == MatchOutcome::Stopped && design.message) {
-            return *design.message;
-        }
-        design_ = std::move(design);
-    }
-    matchRequest_ = request;
-    kinds_ = {l, pi, t};
-    if (design_) {
-        matching_ = DescribeMatchingView(*design_, kinds_, calculated_->decimalMark);
-    }
-    chosen_ = -1;
-    return {};
+    return session_.ApplyMatching({static_cast<MatchedLoad>(load), z0, x0, l, pi, t, q})
+        .value_or(std::string());
 }
 
 val WebChart::MatchingViewValue() const {
+    const MatchingView& matching = session_.Matching();
     val value = val::object();
     value.set("rails", NumberArray({kTopRail, kBottomRail}));
-    if (!design_) {
-        value.set("note", std::string(kNoCalculationNote));
-        return value;
-    }
-    if (measured_) {
-        std::string point;
-        for (const std::string& line :
-             MeasuredPointLines(*measured_, MatchPointOf(*measured_, *calculated_, chosenPoint_),
-                                calculated_->decimalMark)) {
-            point += (point.empty() ? "" : "\n") + line;
+    const std::vector<std::string> point = session_.MatchingPointLines();
+    if (!point.empty()) {
+        std::string joined;
+        for (const std::string& line : point) {
+            joined += (joined.empty() ? "" : "\n") + line;
         }
-        value.set("point", point);
+        value.set("point", joined);
     }
-    if (matching_.note) {
-        value.set("note", *matching_.note);
+    if (matching.note) {
+        value.set("note", *matching.note);
     }
-    value.set("header", TextArray(matching_.header));
+    value.set("header", TextArray(matching.header));
     val solutions = val::array();
-    for (const MatchingSolutionView& solution : matching_.solutions) {
+    for (const MatchingSolutionView& solution : matching.solutions) {
         solutions.call<void>("push", SolutionValue(solution));
     }
     value.set("solutions", solutions);
@@ -650,8 +439,91 @@ val WebChart::MatchingViewValue() const {
 }
 
 void WebChart::ChooseSolution(int index) {
-    chosen_ =
-        index >= 0 && static_cast<std::size_t>(index) < matching_.solutions.size() ? index : -1;
+    session_.ChooseSolution(index < 0 ? std::nullopt
+                                      : std::make_optional(static_cast<std::size_t>(index)));
+}
+
+val WebChart::Controls() {
+    val controls = val::object();
+    for (const ChartControl& control : kChartControls) {
+        std::string caption(control.caption);
+        caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
+        val item = val::object();
+        item.set("caption", caption);
+        item.set("spoken", std::string(control.spoken));
+        item.set("unit", std::string(control.unit));
+        item.set("initial", std::string(control.initial));
+        item.set("checked", control.checked);
+        controls.set(std::string(control.id), item);
+    }
+    return controls;
+}
+
+val WebChart::Texts() {
+    val texts = val::object();
+    val tabs = val::array();
+    for (std::string_view caption : kChartTabCaptions) {
+        tabs.call<void>("push", std::string(caption));
+    }
+    val loads = val::array();
+    for (std::string_view caption : kMatchedLoadCaptions) {
+        loads.call<void>("push", std::string(caption));
+    }
+    texts.set("tabs", tabs);
+    texts.set("loads", loads);
+    texts.set("networks", std::string(kNetworksCaption));
+    texts.set("dataName", std::string(kSaveDataName));
+    texts.set("touchstoneName", std::string(kSaveTouchstoneName));
+    return texts;
+}
+
+int WebChart::ChosenSolution() const {
+    const std::optional<std::size_t> chosen = session_.ChosenSolution();
+    return chosen ? static_cast<int>(*chosen) : -1;
 }
 
 }  // namespace morvane
+
+// The descriptions that cross to the script as they stand in chart/: each field named once, here,
+// so that a field the script reads under another name is a field the engine has not got.
+EMSCRIPTEN_BINDINGS(morvane_chart_descriptions) {
+    emscripten::value_object<morvane::Place>("Place")
+        .field("x", &morvane::Place::x)
+        .field("y", &morvane::Place::y);
+    emscripten::value_object<morvane::Tick>("Tick")
+        .field("at", &morvane::Tick::at)
+        .field("label", &morvane::Tick::label);
+    emscripten::value_object<morvane::Marker>("Marker")
+        .field("kind", &morvane::MarkerKindOf, &morvane::SetMarkerKind)
+        .field("trace", &morvane::MarkerTraceOf, &morvane::SetMarkerTrace)
+        .field("x", &morvane::Marker::x)
+        .field("dot", &morvane::MarkerDotOf, &morvane::SetMarkerDot);
+    emscripten::value_object<morvane::LegendEntry>("LegendEntry")
+        .field("text", &morvane::LegendEntry::text)
+        .field("kind", &morvane::LegendKindOf, &morvane::SetLegendKind)
+        .field("trace", &morvane::LegendTraceOf, &morvane::SetLegendTrace);
+    emscripten::value_object<morvane::GridArc>("GridArc")
+        .field("centre", &morvane::GridArc::centre)
+        .field("radius", &morvane::GridArc::radius)
+        .field("startDegrees", &morvane::GridArc::startDegrees)
+        .field("spanDegrees", &morvane::GridArc::spanDegrees);
+    emscripten::value_object<morvane::TextLabel>("TextLabel")
+        .field("text", &morvane::TextLabel::text)
+        .field("centre", &morvane::TextLabel::centre)
+        .field("width", &morvane::TextLabel::width)
+        .field("height", &morvane::TextLabel::height);
+    emscripten::value_object<morvane::SmithMark>("SmithMark")
+        .field("name", &morvane::SmithMark::name)
+        .field("trace", &morvane::MarkTraceOf, &morvane::SetMarkTrace)
+        .field("at", &morvane::SmithMark::at)
+        .field("onEdge", &morvane::SmithMark::onEdge)
+        .field("label", &morvane::SmithMark::label)
+        .field("value", &morvane::SmithMark::value)
+        .field("readout", &morvane::SmithMark::readout);
+    emscripten::value_object<morvane::SchematicPart>("SchematicPart")
+        .field("kind", &morvane::PartKindOf, &morvane::SetPartKind)
+        .field("value", &morvane::SchematicPart::value)
+        .field("at", &morvane::SchematicPart::at)
+        .field("label", &morvane::SchematicPart::label)
+        .field("labelLeftAligned", &morvane::SchematicPart::labelLeftAligned);
+}

@@ -74,7 +74,7 @@ import witness
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 WORK = ROOT / "build" / "mutation"
 EQUIVALENT = ROOT / "tests" / "equivalent-mutants.txt"
-ALL_FOLDERS = ["arith", "calc", "chart", "cli", "ui"]
+ALL_FOLDERS = ["arith", "calc", "chart", "session", "cli", "ui"]
 
 # The tests that can see a fault in each folder, by their CTest labels, and by name.
 # A fault in the core may show only in the window (a caption, a result box), so the window's
@@ -85,7 +85,8 @@ ALL_FOLDERS = ["arith", "calc", "chart", "cli", "ui"]
 # survivors waited on it, the slowest of their tests.
 WINDOW_LABELS = {"ui", "a11y"}
 LABELS = {"arith": {"core", "cli", "ui"}, "calc": {"core", "cli", "ui"},
-          "chart": {"core"} | WINDOW_LABELS, "cli": {"cli"}, "ui": WINDOW_LABELS}
+          "chart": {"core"} | WINDOW_LABELS, "session": {"core", "ui"}, "cli": {"cli"},
+          "ui": WINDOW_LABELS}
 NAMED = {"ui": {"morvane_command_line"}}
 
 # What the checked build (the sanitize preset) traps and the fault's build traps too: a
@@ -1199,7 +1200,7 @@ def main():
         chosen = chosen[:args.limit]
     print(f"{len(chosen)} of {len(mutants)} faults planted in {', '.join(folders)} to judge; "
           f"preparing {args.jobs} build folders", flush=True)
-    with_ui = bool(set(folders) & {"arith", "calc", "chart", "ui"})
+    with_ui = bool(set(folders) & {"arith", "calc", "chart", "session", "ui"})
     workers = [Worker(i, with_ui) for i in range(args.jobs)]
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         list(pool.map(Worker.prepare, workers))

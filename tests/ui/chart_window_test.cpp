@@ -644,7 +644,8 @@ class ChartWindowTest : public QObject {
             // The box takes effect as soon as it is clicked.
             ClickOn(Window()->Chart()->findChild<QAbstractButton*>("logarithmicScale"));
         }
-        const FrequencyView& view = Charts()->View().value();
+        QVERIFY(Charts()->View() != nullptr);
+        const FrequencyView& view = *Charts()->View();
         for (const Plot* plot : {&view.modulus, &view.phase}) {
             QCOMPARE(plot->x.logarithmic, logarithmic);
             QCOMPARE(QString::fromStdString(plot->x.title), QString("f [MHz]"));
@@ -1044,6 +1045,46 @@ class ChartWindowTest : public QObject {
         QCOMPARE(saved.readAll(), expected);
     }
 
+    // Without a sweep there is nothing to write: no file is made.
+    void withoutASweepNoDataIsWritten() {
+        OpenChartByKey();
+        QTemporaryDir folder;
+        const QString path = folder.filePath("sweep.csv");
+        QVERIFY(!Window()->Chart()->WriteData(path));
+        QVERIFY(!Window()->Chart()->WriteTouchstone(path, Connection::Parallel));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // Rows chosen in the table stay chosen while a point is chosen on the plots: the table
+    // is filled anew only for a new sweep.
+    void theTablesSelectionStaysAcrossAPointOnThePlots() {
+        TypeRoad();
+        Click("Command1");
+        OpenChartByKey();
+        auto* table = Window()->Chart()->findChild<QTableView*>("sweepTable");
+        table->selectRow(3);
+        QVERIFY(table->selectionModel()->isRowSelected(3, QModelIndex()));
+        PlotView* modulus = Charts()->ModulusView();
+        QTRY_VERIFY(modulus->isVisible());
+        modulus->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(modulus));
+        QTest::keyClick(modulus, Qt::Key_Right);
+        QCOMPARE(Charts()->Cursor(), std::size_t{500});
+        QVERIFY(table->selectionModel()->isRowSelected(3, QModelIndex()));
+        Click("Command1");
+        QVERIFY(!table->selectionModel()->isRowSelected(3, QModelIndex()));
+    }
+
+    // Under the list, until a solution is chosen, how to choose one.
+    void theMatchingListSaysHowToChooseASolution() {
+        TypeRoad();
+        Click("Command1");
+        OpenChartByKey();
+        QCOMPARE(ChartLabel("matchingLines")->text(),
+                 QString("Scegli una soluzione nell'elenco per vederne lo schema e il percorso "
+                         "sulla carta di Smith."));
+    }
+
     void savedSvgHoldsBothCurves() {
         TypeRoad();
         Click("Command1");
@@ -1214,7 +1255,8 @@ class ChartWindowTest : public QObject {
         TypeInChart("rangeTo", "23.8732414637843");
         ClickOn(Window()->Chart()->findChild<QAbstractButton*>("applyRange"));
         QVERIFY(Window()->Chart()->Response()->points[500].message.has_value());
-        const FrequencyView& view = Charts()->View().value();
+        QVERIFY(Charts()->View() != nullptr);
+        const FrequencyView& view = *Charts()->View();
         for (const Plot* plot : {&view.modulus, &view.phase}) {
             for (const Curve& curve : plot->curves) {
                 QCOMPARE(curve.runs.size(), std::size_t{2});

@@ -299,6 +299,11 @@ class ChartTest(unittest.TestCase):
                 "return [...arguments[0].querySelectorAll('.marker')].map((m) => m.classList[1])",
                 self.element(plot))
             self.assertEqual(sorted(markers), ["calculated", "resonance", "resonance"])
+            # Each resonance is dotted where its connection's curve crosses it.
+            dots = self.run_js("return [...arguments[0].querySelectorAll('circle[r=\"3.5\"]')]"
+                               ".filter((dot) => !dot.closest('.legend')).length",
+                               self.element(plot))
+            self.assertEqual(dots, 2)
         legend = self.run_js("return [...document.querySelectorAll('#modulusChart .legend text')]"
                              ".map((t) => t.textContent)")
         self.assertEqual(legend, ["|Zp| parallelo", "|Zs| serie", "f calcolata",
@@ -767,19 +772,76 @@ class ChartTest(unittest.TestCase):
         self.assertEqual(self.text("matchingHeader"), with_decimal_mark(
             "Carico a 1.0000 MHz: Z1 = 100.00 Ω + j0 Ω\nSorgente: Z0 = 50.000 Ω + j0 Ω\n"
             + self.HELD))
-        # A new Z0 on the Smith chart leaves no point in the readouts, nor in the design.
+        # A new Z0 on the Smith chart reads the chosen point out against it, as in the window;
+        # the design stays at that point.
         self.show_tab("smith")
         self.type_into("referenceImpedance", "75")
         self.element("applyReference").click()
-        self.assertEqual(self.text("smithReadout"), "Punta un'impedenza o un percorso, o usa le "
-                         "frecce sulla carta, per leggerne i valori.")
+        readout = self.text("smithReadout")
+        self.assertTrue(readout.startswith(with_decimal_mark("f = 1.0000 MHz. ")), readout)
         self.show_tab("matching")
         self.assertEqual(self.text("matchingPoint"),
-                         self.point_lines(2, "2.0000", ": il più vicino a f = 3.0000 MHz del calcolo."))
+                         self.point_lines(1, "1.0000", ", scelto sui grafici."))
         self.element("removeMeasured").click()
         self.assertFalse(self.element("matchingPoint").is_displayed())
         self.assertEqual(self.text("matchingHeader"), with_mark(
             "Carico a 3.0000 MHz: Z1 = 10.000 Ω + j18.850 Ω\nSorgente: Z0 = 50.000 Ω + j0 Ω"))
+
+    def z1_mark_reflection(self):
+        """|Γ| of the Z1 mark as drawn: its distance from the chart's centre over the rim's."""
+        return self.run_js("""
+            const svg = document.getElementById('smithChart');
+            const half = Number(svg.getAttribute('width')) / 2;
+            const mark = svg.querySelector('.marks circle[data-name="Z1"]');
+            return (Number(mark.getAttribute('cx')) - half) / half;""")
+
+    def test_the_smith_charts_marks_follow_the_chosen_point_of_a_measured_file(self):
+        load = self.write_file("carico.s1p", self.LOAD)
+        self.calculate(self.AT_THREE)
+        self.open_by_key()
+        self.open_measured(load)
+        self.wait_for_file()
+        self.show_tab("smith")
+        # Until a point is chosen, the marks stand at the point nearest f = 3 MHz, the one
+        # "Adattamento" designs for: the measured 1 kohm at 2 MHz, Γ = 19/21 against 50 ohm.
+        self.assertIn(with_decimal_mark("Z1 misurata = 1.0000 kΩ + j0 Ω"),
+                      self.text("smithDescription"))
+        start = self.z1_mark_reflection()
+        # The first key lands on that point; End goes to 4 MHz, 250 ohm: Γ = 2/3.
+        self.element("smithChart").send_keys(Keys.ARROW_RIGHT)
+        readout = self.text("smithReadout")
+        self.assertTrue(readout.startswith(with_decimal_mark("f = 2.0000 MHz. ")), readout)
+        self.assertEqual(self.z1_mark_reflection(), start)
+        self.element("smithChart").send_keys(Keys.END)
+        self.assertAlmostEqual(self.z1_mark_reflection() / start, (2 / 3) / (19 / 21), places=3)
+        # Home: 100 ohm at 1 MHz, Γ = 1/3; the design follows the same point.
+        self.element("smithChart").send_keys(Keys.HOME)
+        self.assertAlmostEqual(self.z1_mark_reflection() / start, (1 / 3) / (19 / 21), places=3)
+        self.show_tab("matching")
+        self.assertEqual(self.text("matchingPoint"),
+                         self.point_lines(1, "1.0000", ", scelto sui grafici."))
+
+    def test_another_point_of_the_file_keeps_the_chosen_solution(self):
+        load = self.write_file("carico.s1p", self.LOAD)
+        self.calculate(self.AT_THREE)
+        self.open_by_key()
+        self.open_measured(load)
+        self.wait_for_file()
+        self.match_on_z1()
+        self.element("matchingSolutions").send_keys(Keys.END)
+        chosen = [option for option in self.options() if option[1] == "true"]
+        self.assertEqual(chosen, [["Soluzione 2: rete a L, passa-alto", "true"]])
+        # At 4 MHz the design has a solution of the same title: it stays chosen, its path drawn.
+        self.show_tab("frequency")
+        self.element("modulusChart").send_keys(Keys.END)
+        self.show_tab("matching")
+        self.assertEqual(self.text("matchingPoint"),
+                         self.point_lines(3, "4.0000", ", scelto sui grafici."))
+        self.assertEqual([option for option in self.options() if option[1] == "true"], chosen)
+        self.show_tab("smith")
+        self.assertEqual(
+            self.run_js("return document.querySelectorAll('#smithChart .match-path path').length"),
+            2)
 
     def test_the_matching_view_downloads_each_of_its_lines_as_a_text(self):
         load = self.write_file("carico.s1p", self.LOAD)

@@ -21,19 +21,19 @@
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <array>
 #include <functional>
+#include <utility>
 
-#include "calc/csv_writer.h"
-#include "calc/entry_boxes.h"
-#include "calc/measured_impedance.h"
 #include "calc/measured_response.h"
-#include "chart/captions.h"
 #include "chart/frequency_view.h"
-#include "chart/measured_match_point.h"
 #include "chart/smith_view.h"
+#include "session/chart_controls.h"
+#include "session/chart_texts.h"
 #include "ui/chart/chart_style.h"
 #include "ui/chart/frequency_charts.h"
 #include "ui/chart/matching_tab.h"
+#include "ui/chart/session_bridge.h"
 #include "ui/chart/smith_chart.h"
 #include "ui/chart/sweep_table.h"
 #include "ui/shared/icon.h"
@@ -43,22 +43,50 @@ namespace morvane {
 
 namespace {
 
-const QString kReadoutHint =
-    "Punta una curva, o usa le frecce sul grafico, per leggere i valori di un punto.";
-const QString kSmithReadoutHint =
-    "Punta un'impedenza o un percorso, o usa le frecce sulla carta, per leggerne i valori.";
-
 QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QtText(text);
 }
 
-QLineEdit* RangeBox(const QString& name, const QString& spoken, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setAccessibleName(spoken);
+QLineEdit* RangeBox(const ChartControl& control, QWidget* parent) {
+    auto* box = new QLineEdit(QtText(control.initial), parent);
+    box->setObjectName(QtText(control.id));
+    box->setAccessibleName(QtText(control.spoken));
     box->setAlignment(Qt::AlignRight);
     box->setMaximumWidth(110);
     return box;
+}
+
+QPushButton* Button(const ChartControl& control, QWidget* parent) {
+    auto* button = new QPushButton(QtText(control.caption), parent);
+    button->setObjectName(QtText(control.id));
+    return button;
+}
+
+QCheckBox* CheckBox(const ChartControl& control, QWidget* parent) {
+    auto* box = new QCheckBox(QtText(control.caption), parent);
+    box->setObjectName(QtText(control.id));
+    box->setChecked(control.checked);
+    return box;
+}
+
+QLabel* BuddyLabel(const ChartControl& control, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(QtText(control.caption), parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// Texts and descriptions set only when they change, so that a screen reader hears a change
+// once.
+void SetText(QLabel* label, const QString& text) {
+    if (label->text() != text) {
+        label->setText(text);
+    }
+}
+
+void SetDescription(QWidget* widget, const QString& text) {
+    if (widget->accessibleDescription() != text) {
+        widget->setAccessibleDescription(text);
+    }
 }
 
 // A readout under a chart: selectable, and read by a screen reader each time it changes.
@@ -89,26 +117,24 @@ bool WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& writ
 
 ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("ChartWindow");
-    setWindowTitle("Morvane: grafico");
+    setWindowTitle(QtText(kChartWindowTitle));
     setWindowIcon(WindowIcon());
     setFont(ChartFont());
     resize(760, 640);
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("chartTabs");
-    tabs_->addTab(BuildFrequencyTab(), "Modulo e fase");
-    tabs_->addTab(BuildSmithTab(), "Carta di Smith");
-    tabs_->addTab(BuildTableTab(), "Tabella");
-    matching_ = new MatchingTab(this);
-    tabs_->addTab(matching_, "Adattamento");
+    std::array<QWidget*, 4> tabs = {BuildFrequencyTab(), BuildSmithTab(), BuildTableTab()};
+    matching_ = new MatchingTab(&session_, this);
+    tabs[3] = matching_;
+    for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
+        tabs_->addTab(tabs[tab], QtText(kChartTabCaptions[tab]));
+    }
 
-    auto* saveImage = new QPushButton("Salva immagine\u2026", this);
-    saveImage->setObjectName("saveImage");
-    saveData_ = new QPushButton("Salva dati\u2026", this);
-    saveData_->setObjectName("saveData");
+    auto* saveImage = Button(ChartControlOf("saveImage"), this);
+    saveData_ = Button(ChartControlOf("saveData"), this);
     connect(saveImage, &QPushButton::clicked, this, &ChartWindow::SaveImage);
-    saveTouchstone_ = new QPushButton("Salva Touchstone\u2026", this);
-    saveTouchstone_->setObjectName("saveTouchstone");
+    saveTouchstone_ = Button(ChartControlOf("saveTouchstone"), this);
     connect(saveData_, &QPushButton::clicked, this, &ChartWindow::SaveData);
     connect(saveTouchstone_, &QPushButton::clicked, this, &ChartWindow::SaveTouchstone);
     auto* buttons = new QHBoxLayout;
@@ -122,50 +148,35 @@ ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(tabs_, 1);
     layout->addLayout(buttons);
 
-    // One point chosen for every view: on the plots, on the Smith chart's paths.
-    connect(charts_, &FrequencyCharts::CursorMoved, this, &ChartWindow::ShowFrequencyReadout);
-    connect(smith_, &SmithChart::CursorMoved, charts_, &FrequencyCharts::SetCursor);
-    connect(smith_, &SmithChart::Pointed, this, &ChartWindow::ShowSmithReadout);
-    // The solution chosen on "Adattamento" drawn as its path on the Smith chart.
-    connect(matching_, &MatchingTab::SolutionChosen, this, [this] {
-        const std::optional<MatchingTab::Chosen> chosen = matching_->ChosenSolution();
-        smith_->SetMatchPath(
-            chosen ? std::make_optional(std::make_pair(chosen->elements, chosen->load))
-                   : std::nullopt);
-    });
-    // "Adattamento" designs at the point of the measured file chosen, and for the form again
-    // once the file is removed.
-    connect(this, &ChartWindow::MeasuredLoadChanged, this, &ChartWindow::ShowMatching);
-    Redraw();
+    // Every view passes its input on to the session; then all of them show it again.
+    connect(charts_, &FrequencyCharts::SessionChanged, this, &ChartWindow::ShowSession);
+    connect(smith_, &SmithChart::SessionChanged, this, &ChartWindow::ShowSession);
+    connect(matching_, &MatchingTab::SessionChanged, this, &ChartWindow::ShowSession);
+    shown_ = session_.Revisions();
+    ShowRangeBoxes();
+    ShowSweep();
+    ShowSession();
 }
 
 QWidget* ChartWindow::BuildRangeRow() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    from_ = RangeBox("rangeFrom", "Da, inizio dell'intervallo in MHz", row);
-    to_ = RangeBox("rangeTo", "A, fine dell'intervallo in MHz", row);
-    logarithmic_ = new QCheckBox("Scala logaritmica", row);
-    logarithmic_->setObjectName("logarithmicScale");
-    logarithmic_->setChecked(true);
-    apply_ = new QPushButton("Applica", row);
-    apply_->setObjectName("applyRange");
-    openMeasured_ = new QPushButton("Carico misurato\u2026", row);
-    openMeasured_->setObjectName("openMeasured");
-    removeMeasured_ = new QPushButton("Rimuovi misura", row);
-    removeMeasured_->setObjectName("removeMeasured");
-    removeMeasured_->setEnabled(false);
-    auto* fromLabel = new QLabel("&Da", row);
-    fromLabel->setBuddy(from_);
-    auto* toLabel = new QLabel("&A", row);
-    toLabel->setBuddy(to_);
-    layout->addWidget(fromLabel);
+    constexpr ChartControl kFrom = ChartControlOf("rangeFrom");
+    constexpr ChartControl kTo = ChartControlOf("rangeTo");
+    from_ = RangeBox(kFrom, row);
+    to_ = RangeBox(kTo, row);
+    logarithmic_ = CheckBox(ChartControlOf("logarithmicScale"), row);
+    apply_ = Button(ChartControlOf("applyRange"), row);
+    openMeasured_ = Button(ChartControlOf("openMeasured"), row);
+    removeMeasured_ = Button(ChartControlOf("removeMeasured"), row);
+    layout->addWidget(BuddyLabel(kFrom, from_, row));
     layout->addWidget(from_);
-    layout->addWidget(new QLabel("[MHz]", row));
+    layout->addWidget(new QLabel(QtText(kFrom.unit), row));
     layout->addSpacing(12);
-    layout->addWidget(toLabel);
+    layout->addWidget(BuddyLabel(kTo, to_, row));
     layout->addWidget(to_);
-    layout->addWidget(new QLabel("[MHz]", row));
+    layout->addWidget(new QLabel(QtText(kTo.unit), row));
     layout->addSpacing(12);
     layout->addWidget(logarithmic_);
     layout->addWidget(apply_);
@@ -186,13 +197,14 @@ QWidget* ChartWindow::BuildFrequencyTab() {
     frequencyPages_ = new QStackedWidget(this);
     auto* page = new QWidget(frequencyPages_);
     auto* layout = new QVBoxLayout(page);
-    charts_ = new FrequencyCharts(page);
-    frequencyReadout_ = ReadoutLabel("frequencyReadout", kReadoutHint, page);
+    charts_ = new FrequencyCharts(&session_, page);
+    frequencyReadout_ = ReadoutLabel("frequencyReadout", QtText(kFrequencyReadoutHint), page);
+    constexpr ChartControl kResonances = ChartControlOf("resonances");
     resonances_ = new QLabel(page);
-    resonances_->setObjectName("resonances");
+    resonances_->setObjectName(QtText(kResonances.id));
     resonances_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     resonances_->setFocusPolicy(Qt::StrongFocus);
-    resonances_->setAccessibleName("Risonanze nell'intervallo");
+    resonances_->setAccessibleName(QtText(kResonances.spoken));
     layout->addWidget(charts_, 1);
     layout->addWidget(frequencyReadout_);
     layout->addWidget(resonances_);
@@ -209,36 +221,39 @@ QWidget* ChartWindow::BuildSmithTab() {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     auto* row = new QHBoxLayout;
-    referenceBox_ = RangeBox("referenceImpedance", "Z0, impedenza di riferimento in ohm", page);
-    referenceBox_->setText("50");
-    auto* label = new QLabel("Z&0", page);
-    label->setBuddy(referenceBox_);
-    auto* apply = new QPushButton("Applica", page);
-    apply->setObjectName("applyReference");
+    constexpr ChartControl kReference = ChartControlOf("referenceImpedance");
+    referenceBox_ = RangeBox(kReference, page);
+    auto* label = BuddyLabel(kReference, referenceBox_, page);
+    auto* apply = Button(ChartControlOf("applyReference"), page);
     row->addWidget(label);
     row->addWidget(referenceBox_);
-    row->addWidget(new QLabel("[\u03A9]", page));
+    row->addWidget(new QLabel(QtText(kReference.unit), page));
     row->addWidget(apply);
     row->addSpacing(12);
-    auto* admittances = new QCheckBox("Griglia delle ammettenze", page);
-    admittances->setObjectName("admittanceGrid");
-    auto* swrCircles = new QCheckBox("Cerchi di ROS", page);
-    swrCircles->setObjectName("swrCircles");
+    auto* admittances = CheckBox(ChartControlOf("admittanceGrid"), page);
+    auto* swrCircles = CheckBox(ChartControlOf("swrCircles"), page);
     row->addWidget(admittances);
     row->addWidget(swrCircles);
     row->addStretch();
     connect(referenceBox_, &QLineEdit::returnPressed, this, &ChartWindow::ApplyReference);
     connect(apply, &QPushButton::clicked, this, &ChartWindow::ApplyReference);
-    smith_ = new SmithChart(page);
-    smith_->setObjectName("smithChart");
-    smith_->setAccessibleName("Carta di Smith");
-    connect(admittances, &QCheckBox::toggled, smith_, &SmithChart::SetAdmittanceGrid);
-    connect(swrCircles, &QCheckBox::toggled, smith_, &SmithChart::SetSwrCircles);
+    constexpr ChartControl kSmith = ChartControlOf("smithChart");
+    smith_ = new SmithChart(&session_, page);
+    smith_->setObjectName(QtText(kSmith.id));
+    smith_->setAccessibleName(QtText(kSmith.spoken));
+    connect(admittances, &QCheckBox::toggled, this, [this](bool shown) {
+        session_.ShowAdmittanceGrid(shown);
+        ShowSession();
+    });
+    connect(swrCircles, &QCheckBox::toggled, this, [this](bool shown) {
+        session_.ShowSwrCircles(shown);
+        ShowSession();
+    });
     smithNotes_ = new QLabel(page);
     smithNotes_->setObjectName("smithNotes");
     smithNotes_->setWordWrap(true);
     smithNotes_->setVisible(false);
-    smithReadout_ = ReadoutLabel("smithReadout", kSmithReadoutHint, page);
+    smithReadout_ = ReadoutLabel("smithReadout", QtText(kSmithReadoutHint), page);
     layout->addLayout(row);
     layout->addWidget(smith_, 1);
     layout->addWidget(smithNotes_);
@@ -249,9 +264,10 @@ QWidget* ChartWindow::BuildSmithTab() {
 QWidget* ChartWindow::BuildTableTab() {
     tablePages_ = new QStackedWidget(this);
     tableModel_ = new SweepTableModel(this);
+    constexpr ChartControl kTable = ChartControlOf("sweepTable");
     table_ = new SweepTableView(tablePages_);
-    table_->setObjectName("sweepTable");
-    table_->setAccessibleName("Tabella dei punti in frequenza");
+    table_->setObjectName(QtText(kTable.id));
+    table_->setAccessibleName(QtText(kTable.spoken));
     table_->setModel(tableModel_);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->verticalHeader()->setVisible(false);
@@ -271,40 +287,8 @@ QWidget* ChartWindow::BuildTableTab() {
 }
 
 void ChartWindow::Follow(const FormState& calculated) {
-    calculated_ = calculated;
-    if (calculated.entryMode == EntryMode::ComponentValues && !rangeChosen_) {
-        const BoxReading f = ReadBox(calculated, BoxOf("f"));
-        range_ = f.problem ? std::nullopt : DefaultRange(f.value);
-        if (!measured_) {
-            ShowRangeBoxes();
-        }
-    }
-    Redraw();
-    ShowMatching();
-}
-
-void ChartWindow::ShowMatching() {
-    if (calculated_) {
-        matching_->Follow(*calculated_, measured_ ? response_ : nullptr, chosenPoint_);
-    }
-}
-
-// The range's boxes show the range swept; with a measured impedance, whose points are its
-// file's, they show its first and last frequency and take nothing.
-void ChartWindow::ShowRangeBoxes() {
-    const std::optional<Sweep> shown =
-        measured_ && !measured_->points.empty()
-            ? std::optional<Sweep>(
-                  Sweep{measured_->points.front().frequency, measured_->points.back().frequency,
-                        measured_->points.size(), measured_->points.front().frequency > 0.0})
-            : range_;
-    from_->setText(shown ? FromUtf8(EntryText(shown->start)) : QString());
-    to_->setText(shown ? FromUtf8(EntryText(shown->end)) : QString());
-    logarithmic_->setChecked(shown ? shown->logarithmic : true);
-    for (QWidget* control : std::initializer_list<QWidget*>{from_, to_, logarithmic_, apply_}) {
-        control->setEnabled(!measured_);
-    }
-    removeMeasured_->setEnabled(measured_ != nullptr);
+    session_.Follow(calculated);
+    ShowSession();
 }
 
 bool ChartWindow::OpenMeasured(const QString& path, Impedance impedance) {
@@ -326,160 +310,108 @@ bool ChartWindow::OpenMeasured(const QString& path, Impedance impedance) {
                 return static_cast<std::size_t>(n);
             });
     }
-    if (reading.problem) {
-        ShowMessageBox(this, *reading.problem);
+    if (const std::optional<std::string> problem = session_.OpenMeasured(std::move(reading))) {
+        ShowMessageBox(this, *problem);
         return false;
     }
-    measured_ = std::make_shared<const MeasuredLoad>(std::move(reading.load));
-    ShowRangeBoxes();
-    Redraw();
-    emit MeasuredLoadChanged();
+    ShowSession();
     return true;
 }
 
 void ChartWindow::RemoveMeasured() {
-    if (!measured_) {
-        return;
-    }
-    measured_.reset();
-    ShowRangeBoxes();
-    Redraw();
-    emit MeasuredLoadChanged();
+    session_.RemoveMeasured();
+    ShowSession();
 }
 
 std::optional<ChartWindow::ChosenLoad> ChartWindow::ChosenMeasuredLoad() const {
-    if (!measured_ || !chosenPoint_ || *chosenPoint_ >= measured_->points.size()) {
+    const MeasuredLoad* measured = Measured();
+    const std::optional<std::size_t> chosen = session_.ChosenPoint();
+    if (measured == nullptr || !chosen || *chosen >= measured->points.size()) {
         return std::nullopt;
     }
-    return ChosenLoad{measured_->impedance, *chosenPoint_, measured_->points[*chosenPoint_]};
+    return ChosenLoad{measured->impedance, *chosen, measured->points[*chosen]};
 }
 
 void ChartWindow::ApplyRange() {
-    const RangeReading reading = ReadRange(from_->text().toStdString(), to_->text().toStdString(),
-                                           logarithmic_->isChecked());
-    if (reading.problem) {
-        ShowMessageBox(this, *reading.problem);
+    if (const std::optional<std::string> problem = session_.ApplyRange(
+            from_->text().toStdString(), to_->text().toStdString(), logarithmic_->isChecked())) {
+        ShowMessageBox(this, *problem);
         return;
     }
-    range_ = reading.sweep;
-    rangeChosen_ = true;
-    Redraw();
+    ShowSession();
 }
 
 void ChartWindow::ApplyReference() {
-    const std::string text = referenceBox_->text().toStdString();
-    const BoxReading reading = ReadReferenceImpedance(text);
-    if (reading.problem) {
-        ShowMessageBox(this, *reading.problem);
+    if (const std::optional<std::string> problem =
+            session_.ApplyReference(referenceBox_->text().toStdString())) {
+        ShowMessageBox(this, *problem);
         return;
     }
-    reference_ = reading.value;
-    referenceText_ = text;
-    DrawSmith();
+    ShowSession();
 }
 
-void ChartWindow::ShowNote(const QString& note) {
-    response_.reset();
-    tableModel_->Show(nullptr, ".");
-    frequencyNote_->setText(note);
-    tableNote_->setText(note);
-    frequencyPages_->setCurrentWidget(frequencyNote_);
-    tablePages_->setCurrentWidget(tableNote_);
-    saveData_->setEnabled(false);
-    saveTouchstone_->setEnabled(false);
-}
-
-void ChartWindow::Redraw() {
-    chosenPoint_.reset();
-    if (!calculated_) {
-        ShowNote(FromUtf8(kNoCalculationNote));
-    } else if (calculated_->entryMode == EntryMode::DirectReactances && !measured_) {
-        ShowNote(FromUtf8(kDirectModeNote));
-    } else if (!range_ && !measured_) {
-        ShowNote(FromUtf8(kNoRangeNote));
-    } else {
-        const std::string& mark = calculated_->decimalMark;
-        std::optional<double> calculatedFrequency;
-        if (measured_) {
-            // The form's f is not one of the file's: nothing is marked for it.
-            response_ =
-                std::make_shared<const FrequencyResponse>(SweepMeasured(*calculated_, measured_));
-        } else {
-            response_ =
-                std::make_shared<const FrequencyResponse>(SweepFrequency(*calculated_, *range_));
-            // The calculated f is marked where Calcola read one.
-            const BoxReading f = ReadBox(*calculated_, BoxOf("f"));
-            if (!f.problem) {
-                calculatedFrequency = f.value;
-            }
-        }
-        FrequencyView view = DescribeFrequencyView(*response_, calculatedFrequency, mark);
-        resonances_->setText(FromUtf8(view.resonances));
+void ChartWindow::ShowSession() {
+    const ChartRevisions& now = session_.Revisions();
+    if (now.sweep != shown_.sweep) {
+        ShowRangeBoxes();
+        ShowSweep();
+    }
+    charts_->Refresh();
+    if (session_.Frequency() != nullptr) {
+        frequencyReadout_->setText(FromUtf8(session_.FrequencyReadoutText()));
+        const QString description = FromUtf8(session_.PlotsDescription());
+        // The plot that has the keys says it too, as its description.
         for (QWidget* plot : {static_cast<QWidget*>(charts_->ModulusView()),
                               static_cast<QWidget*>(charts_->PhaseView())}) {
-            plot->setAccessibleDescription(FromUtf8(view.description));
+            SetDescription(plot, description);
         }
-        // Before a point of a measured file is chosen, the keys start, the Smith chart's marks
-        // stand and "Adattamento" designs at the point nearest to the form's f.
-        std::optional<std::size_t> start;
-        if (measured_ && !measured_->points.empty()) {
-            start = MatchPointOf(*measured_, *calculated_, std::nullopt).index;
-        }
-        charts_->Show(std::move(view), start);
-        frequencyReadout_->setText(kReadoutHint);
-        tableModel_->Show(response_, mark);
-        frequencyPages_->setCurrentIndex(0);
-        tablePages_->setCurrentIndex(0);
-        saveData_->setEnabled(true);
-        saveTouchstone_->setEnabled(true);
     }
-    DrawSmith();
-}
-
-void ChartWindow::DrawSmith() {
-    const std::optional<std::size_t> start = response_ ? charts_->StartPoint() : std::nullopt;
-    smith_->Show(calculated_, response_, start, reference_, referenceText_);
-    const SmithView& view = smith_->View();
-    smith_->setAccessibleDescription(calculated_ ? FromUtf8(view.description)
-                                                 : FromUtf8(kNoCalculationNote));
+    smith_->Refresh();
+    const SmithView& smith = smith_->View();
+    SetDescription(smith_, FromUtf8(session_.SmithDescription(&smith)));
     QStringList notes;
-    for (const std::string& note : view.notes) {
+    for (const std::string& note : smith.notes) {
         notes << FromUtf8(note);
     }
-    smithNotes_->setText(notes.join('\n'));
+    SetText(smithNotes_, notes.join('\n'));
     smithNotes_->setVisible(!notes.isEmpty());
-    // A point chosen before Z0 changed is read out again against the new one.
-    if (response_ && smith_->Cursor()) {
-        ShowSmithReadout(FromUtf8(
-            SmithReadout(*response_, *smith_->Cursor(), reference_, calculated_->decimalMark)));
+    SetText(smithReadout_, FromUtf8(session_.SmithReadoutText()));
+    matching_->Refresh();
+    shown_ = now;
+}
+
+// The range's boxes as the session has them; with a measured file they take nothing.
+void ChartWindow::ShowRangeBoxes() {
+    const RangeBoxes& range = session_.Range();
+    for (auto [box, text] : {std::pair{from_, &range.from}, std::pair{to_, &range.to}}) {
+        if (box->text().toStdString() != *text) {
+            box->setText(FromUtf8(*text));
+        }
+    }
+    logarithmic_->setChecked(range.logarithmic);
+    for (QWidget* control : std::initializer_list<QWidget*>{from_, to_, logarithmic_, apply_}) {
+        control->setEnabled(range.editable);
+    }
+    removeMeasured_->setEnabled(session_.Measured() != nullptr);
+}
+
+// A new sweep, or its note in place of the curves and the rows.
+void ChartWindow::ShowSweep() {
+    const bool sweep = session_.CanSave();
+    if (const std::optional<std::string> note = session_.Note()) {
+        tableModel_->Show(nullptr, ".");
+        frequencyNote_->setText(FromUtf8(*note));
+        tableNote_->setText(FromUtf8(*note));
+        frequencyPages_->setCurrentWidget(frequencyNote_);
+        tablePages_->setCurrentWidget(tableNote_);
     } else {
-        smithReadout_->setText(kSmithReadoutHint);
+        resonances_->setText(FromUtf8(session_.Frequency()->resonances));
+        tableModel_->Show(session_.Response(), session_.DecimalMark());
+        frequencyPages_->setCurrentIndex(0);
+        tablePages_->setCurrentIndex(0);
     }
-}
-
-void ChartWindow::ShowFrequencyReadout(std::size_t index) {
-    if (!response_) {
-        return;
-    }
-    const QString readout = FromUtf8(FrequencyReadout(*response_, index, calculated_->decimalMark));
-    frequencyReadout_->setText(readout);
-    // The plot that has the keys says it too, as its description.
-    for (QWidget* plot : {static_cast<QWidget*>(charts_->ModulusView()),
-                          static_cast<QWidget*>(charts_->PhaseView())}) {
-        plot->setAccessibleDescription(readout);
-    }
-    smith_->SetCursor(index);
-    if (measured_) {
-        chosenPoint_ = index;
-        emit MeasuredLoadChanged();
-    }
-    ShowSmithReadout(
-        FromUtf8(SmithReadout(*response_, index, reference_, calculated_->decimalMark)));
-}
-
-void ChartWindow::ShowSmithReadout(const QString& readout) {
-    smithReadout_->setText(readout);
-    smith_->setAccessibleDescription(readout);
+    saveData_->setEnabled(sweep);
+    saveTouchstone_->setEnabled(sweep);
 }
 
 QWidget* ChartWindow::ExportedView() const {
@@ -496,22 +428,6 @@ QWidget* ChartWindow::ExportedView() const {
     }
 }
 
-std::vector<std::string> ChartWindow::Caption() const {
-    CaptionInput input;
-    input.calculated = calculated_ ? &*calculated_ : nullptr;
-    input.response = response_.get();
-    if (tabs_->currentIndex() == 0 && charts_->View() && response_) {
-        const QStringList lines = FromUtf8(charts_->View()->resonances).split('\n');
-        for (const QString& line : lines) {
-            input.more.push_back(line.toStdString());
-        }
-    } else if (tabs_->currentIndex() == 1) {
-        input.referenceText = referenceText_;
-        input.more = smith_->View().notes;
-    }
-    return ExportCaption(input);
-}
-
 bool ChartWindow::WriteImage(const QString& path) {
     QWidget* shown = ExportedView();
     const QFont font = ChartFont();
@@ -520,7 +436,7 @@ bool ChartWindow::WriteImage(const QString& path) {
     const double textWidth = shown->width() - 2 * kPadding;
     QStringList lines;
     double captionHeight = 0;
-    for (const std::string& line : Caption()) {
+    for (const std::string& line : session_.Caption(static_cast<ChartTab>(tabs_->currentIndex()))) {
         lines << FromUtf8(line);
         captionHeight +=
             metrics.boundingRect(QRectF(0, 0, textWidth, 1E6), Qt::TextWordWrap, lines.back())
@@ -576,44 +492,19 @@ bool ChartWindow::WriteImage(const QString& path) {
 }
 
 bool ChartWindow::WriteData(const QString& path) {
-    if (!response_) {
-        return false;
-    }
-    // Exactly what morvane-calc --csv writes for the same quantities and range.
-    std::string csv = CsvHeader();
-    if (measured_) {
-        for (const ImpedancePoint& point : measured_->points) {
-            AppendCsvRow(csv, RunMeasuredPoint(response_->given, measured_->impedance, point, "."));
-        }
-    } else {
-        RunSweep(response_->given, BoxOf("f"), response_->sweep, ".",
-                 [&csv](std::size_t /*index*/, const CalculationOutcome& outcome) {
-                     AppendCsvRow(csv, outcome);
-                 });
-    }
-    // Written beside the old file and swapped in whole, so that a failure loses nothing.
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(csv.data(), static_cast<qint64>(csv.size())) ==
-                             static_cast<qint64>(csv.size()) &&
-                         file.commit();
-    if (!written) {
-        ShowMessageBox(this, "Non è stato possibile scrivere il file «" + path.toStdString() +
-                                 "»: " + file.errorString().toStdString());
-    }
-    return written;
+    return session_.CanSave() && WriteText(path, session_.Csv());
 }
 
 bool ChartWindow::WriteTouchstone(const QString& path, Connection connection) {
-    if (!response_) {
-        return false;
-    }
-    // Exactly what morvane-calc --touchstone writes for the same quantities, against Z0.
-    const std::string data = ResponseTouchstone(*response_, connection, reference_);
+    return session_.CanSave() && WriteText(path, session_.Touchstone(connection));
+}
+
+// Written beside the old file and swapped in whole, so that a failure loses nothing.
+bool ChartWindow::WriteText(const QString& path, const std::string& text) {
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(data.data(), static_cast<qint64>(data.size())) ==
-                             static_cast<qint64>(data.size()) &&
+                         file.write(text.data(), static_cast<qint64>(text.size())) ==
+                             static_cast<qint64>(text.size()) &&
                          file.commit();
     if (!written) {
         ShowMessageBox(this, "Non è stato possibile scrivere il file «" + path.toStdString() +
@@ -623,68 +514,62 @@ bool ChartWindow::WriteTouchstone(const QString& path, Connection connection) {
 }
 
 void ChartWindow::SaveImage() {
-    QFileDialog dialog(this, "Salva immagine");
+    QFileDialog dialog(this, QtText(kSaveImageTitle));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({"Immagine PNG (*.png)", "Immagine SVG (*.svg)"});
+    const QString svg = QtText(kSvgFilter);
+    dialog.setNameFilters({QtText(kPngFilter), svg});
     dialog.setDefaultSuffix("png");
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter.contains("svg") ? "svg" : "png");
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString& filter) {
+        dialog.setDefaultSuffix(filter == svg ? "svg" : "png");
     });
-    dialog.selectFile("morvane-grafico.png");
+    dialog.selectFile(QtText(kSaveImageName));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         WriteImage(dialog.selectedFiles().front());
     }
 }
 
 void ChartWindow::SaveData() {
-    QFileDialog dialog(this, "Salva dati");
+    QFileDialog dialog(this, QtText(kSaveDataTitle));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({"Dati CSV (*.csv)"});
+    dialog.setNameFilters({QtText(kCsvFilter)});
     dialog.setDefaultSuffix("csv");
-    dialog.selectFile("morvane-dati.csv");
+    dialog.selectFile(QtText(kSaveDataName));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         WriteData(dialog.selectedFiles().front());
     }
 }
 
-namespace {
-
-const QString kParallelTouchstone = "Touchstone, S11 del parallelo (*.s1p)";
-const QString kSeriesTouchstone = "Touchstone, S11 della serie (*.s1p)";
-const QString kMeasuredZ1 = "Z1 misurata, Touchstone a una porta (*.s1p *.S1P)";
-const QString kMeasuredZ2 = "Z2 misurata, Touchstone a una porta (*.s1p *.S1P)";
-
-}  // namespace
-
 void ChartWindow::SaveTouchstone() {
-    QFileDialog dialog(this, "Salva Touchstone");
+    QFileDialog dialog(this, QtText(kSaveTouchstoneTitle));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({kParallelTouchstone, kSeriesTouchstone});
+    const QString series = QtText(kSeriesTouchstoneFilter);
+    dialog.setNameFilters({QtText(kParallelTouchstoneFilter), series});
     dialog.setDefaultSuffix("s1p");
-    dialog.selectFile("morvane-s11.s1p");
+    dialog.selectFile(QtText(kSaveTouchstoneName));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        WriteTouchstone(dialog.selectedFiles().front(),
-                        dialog.selectedNameFilter() == kSeriesTouchstone ? Connection::Series
-                                                                         : Connection::Parallel);
+        WriteTouchstone(dialog.selectedFiles().front(), dialog.selectedNameFilter() == series
+                                                            ? Connection::Series
+                                                            : Connection::Parallel);
     }
 }
 
 void ChartWindow::ChooseMeasured() {
-    QFileDialog dialog(this, "Carico misurato");
+    QFileDialog dialog(this, QtText(kOpenMeasuredTitle));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Any name is taken, so that a file missing or unreadable gets the calculator's message.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({kMeasuredZ1, kMeasuredZ2});
-    if (measured_ && measured_->impedance == Impedance::Z2) {
-        dialog.selectNameFilter(kMeasuredZ2);
+    const QString z2 = QtText(kMeasuredZ2Filter);
+    dialog.setNameFilters({QtText(kMeasuredZ1Filter), z2});
+    if (Measured() != nullptr && Measured()->impedance == Impedance::Z2) {
+        dialog.selectNameFilter(z2);
     }
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         OpenMeasured(dialog.selectedFiles().front(),
-                     dialog.selectedNameFilter() == kMeasuredZ2 ? Impedance::Z2 : Impedance::Z1);
+                     dialog.selectedNameFilter() == z2 ? Impedance::Z2 : Impedance::Z1);
     }
 }
 

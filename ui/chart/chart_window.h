@@ -12,6 +12,7 @@
 #include "calc/form_state.h"
 #include "calc/frequency_response.h"
 #include "calc/measured_load.h"
+#include "session/chart_session.h"
 
 class QCheckBox;
 class QLabel;
@@ -29,8 +30,9 @@ class SweepTableModel;
 class SweepTableView;
 
 // "Morvane: grafico": the last Calcola that succeeded, over frequency ("Modulo e fase"), on a
-// Smith chart ("Carta di Smith") and as a table of the swept points ("Tabella"). Every view
-// is drawn from the description of it in chart/.
+// Smith chart ("Carta di Smith"), as a table of the swept points ("Tabella") and matched
+// ("Adattamento"). Its state and rules are the chart session's: the window passes every input
+// on to it and copies what it describes out to the widgets in one place (ShowSession).
 class ChartWindow : public QWidget {
     Q_OBJECT
 
@@ -55,10 +57,10 @@ class ChartWindow : public QWidget {
     void RemoveMeasured();
 
     // The sweep shown, if there is one.
-    const FrequencyResponse* Response() const { return response_.get(); }
+    const FrequencyResponse* Response() const { return session_.Response().get(); }
 
     // The measured impedance in the views, if one is open.
-    const MeasuredLoad* Measured() const { return measured_.get(); }
+    const MeasuredLoad* Measured() const { return session_.Measured().get(); }
 
     // The point of the measured file chosen on the plots or on the Smith chart (the one the
     // readouts give), as a load: which impedance it is, its frequency and its R + jX.
@@ -69,11 +71,6 @@ class ChartWindow : public QWidget {
     };
     std::optional<ChosenLoad> ChosenMeasuredLoad() const;
 
-  signals:
-    // A point of the measured file is chosen (ChosenMeasuredLoad() tells which), or the
-    // measurement is opened anew or removed.
-    void MeasuredLoadChanged();
-
   private:
     QWidget* BuildRangeRow();
     QWidget* BuildFrequencyTab();
@@ -81,30 +78,20 @@ class ChartWindow : public QWidget {
     QWidget* BuildTableTab();
     void ApplyRange();
     void ApplyReference();
-    void Redraw();
-    void DrawSmith();
-    void ShowMatching();
-    void ShowNote(const QString& note);
-    void ShowFrequencyReadout(std::size_t index);
-    void ShowSmithReadout(const QString& readout);
+    // Copies the session out to the widgets: every view, where it changed.
+    void ShowSession();
+    void ShowRangeBoxes();
+    void ShowSweep();
     // The shown tab's chart alone, with its caption under it.
     QWidget* ExportedView() const;
-    std::vector<std::string> Caption() const;
+    bool WriteText(const QString& path, const std::string& text);
     void SaveImage();
     void SaveData();
     void SaveTouchstone();
     void ChooseMeasured();
-    void ShowRangeBoxes();
 
-    std::optional<FormState> calculated_;
-    std::optional<Sweep> range_;
-    bool rangeChosen_ = false;
-    double reference_ = 50.0;
-    std::string referenceText_ = "50";
-    // Shared with the table's model, which keeps it as long as it shows it.
-    std::shared_ptr<const FrequencyResponse> response_;
-    std::shared_ptr<const MeasuredLoad> measured_;
-    std::optional<std::size_t> chosenPoint_;  // of the measured sweep
+    ChartSession session_;
+    ChartRevisions shown_;
 
     QLineEdit* from_ = nullptr;
     QLineEdit* to_ = nullptr;

@@ -10,7 +10,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "session/chart_controls.h"
+#include "session/chart_session.h"
 #include "ui/chart/chart_style.h"
+#include "ui/chart/session_bridge.h"
 
 namespace morvane {
 
@@ -125,8 +128,8 @@ PlotView::PlotView(FrequencyCharts* charts, bool modulus)
 }
 
 const Plot* PlotView::Shown() const {
-    const std::optional<FrequencyView>& view = charts_->View();
-    if (!view) {
+    const FrequencyView* view = charts_->View();
+    if (view == nullptr) {
         return nullptr;
     }
     return modulus_ ? &view->modulus : &view->phase;
@@ -203,54 +206,35 @@ void PlotView::paintEvent(QPaintEvent* /*event*/) {
 
 void PlotView::mouseMoveEvent(QMouseEvent* event) {
     const QRectF area = Area();
-    if (charts_->View() && area.contains(event->position())) {
-        const double x = (event->position().x() - area.left()) / area.width();
-        if (const std::optional<std::size_t> nearest = NearestPoint(*charts_->View(), x)) {
-            charts_->SetCursor(*nearest);
-        }
+    if (charts_->View() != nullptr && area.contains(event->position())) {
+        charts_->Session()->PointAtPlot((event->position().x() - area.left()) / area.width());
+        emit charts_->SessionChanged();
     }
     QWidget::mouseMoveEvent(event);
 }
 
 void PlotView::keyPressEvent(QKeyEvent* event) {
-    const long long page =
-        charts_->View()
-            ? std::max<long long>(1, static_cast<long long>(charts_->View()->pointX.size() / 20))
-            : 1;
-    switch (event->key()) {
-        case Qt::Key_Right:
-            charts_->MoveCursor(1);
-            break;
-        case Qt::Key_Left:
-            charts_->MoveCursor(-1);
-            break;
-        case Qt::Key_PageUp:
-            charts_->MoveCursor(page);
-            break;
-        case Qt::Key_PageDown:
-            charts_->MoveCursor(-page);
-            break;
-        case Qt::Key_Home:
-            charts_->MoveCursorToEnd(false);
-            break;
-        case Qt::Key_End:
-            charts_->MoveCursorToEnd(true);
-            break;
-        default:
-            QWidget::keyPressEvent(event);
-            return;
+    const std::optional<PointStep> step = PointStepOfKey(event->key());
+    if (!step) {
+        QWidget::keyPressEvent(event);
+        return;
     }
+    charts_->Session()->StepPoint(*step);
+    emit charts_->SessionChanged();
     event->accept();
 }
 
-FrequencyCharts::FrequencyCharts(QWidget* parent)
+FrequencyCharts::FrequencyCharts(ChartSession* session, QWidget* parent)
     : QWidget(parent),
+      session_(session),
       modulusView_(new PlotView(this, true)),
       phaseView_(new PlotView(this, false)) {
-    modulusView_->setObjectName("modulusChart");
-    phaseView_->setObjectName("phaseChart");
-    modulusView_->setAccessibleName("Modulo del parallelo e della serie in frequenza");
-    phaseView_->setAccessibleName("Fase del parallelo e della serie in frequenza");
+    for (PlotView* plot : {modulusView_, phaseView_}) {
+        const ChartControl control =
+            plot == modulusView_ ? ChartControlOf("modulusChart") : ChartControlOf("phaseChart");
+        plot->setObjectName(QtText(control.id));
+        plot->setAccessibleName(QtText(control.spoken));
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -258,11 +242,19 @@ FrequencyCharts::FrequencyCharts(QWidget* parent)
     layout->addWidget(phaseView_, 2);
 }
 
-void FrequencyCharts::Show(FrequencyView view, std::optional<std::size_t> startPoint) {
-    view_ = std::move(view);
-    startPoint_ = startPoint;
-    cursor_.reset();
-    MeasureRoom();
+const FrequencyView* FrequencyCharts::View() const {
+    return session_->Frequency();
+}
+
+std::optional<std::size_t> FrequencyCharts::Cursor() const {
+    return session_->ChosenPoint();
+}
+
+void FrequencyCharts::Refresh() {
+    if (View() != nullptr && measuredSweep_ != session_->Revisions().sweep) {
+        measuredSweep_ = session_->Revisions().sweep;
+        MeasureRoom();
+    }
     modulusView_->update();
     phaseView_->update();
 }
@@ -271,7 +263,7 @@ void FrequencyCharts::MeasureRoom() {
     const QFontMetricsF metrics(font());
     double labels = 0;
     double legend = 0;
-    for (const Plot* plot : {&view_->modulus, &view_->phase}) {
+    for (const Plot* plot : {&View()->modulus, &View()->phase}) {
         for (const Tick& tick : plot->y.ticks) {
             labels = std::max(labels, metrics.horizontalAdvance(FromUtf8(tick.label)));
         }
@@ -284,43 +276,8 @@ void FrequencyCharts::MeasureRoom() {
 }
 
 void FrequencyCharts::SetCursor(std::size_t index) {
-    if (!view_ || index >= view_->pointX.size() || cursor_ == index) {
-        return;
-    }
-    cursor_ = index;
-    modulusView_->update();
-    phaseView_->update();
-    emit CursorMoved(index);
-}
-
-void FrequencyCharts::MoveCursor(long long steps) {
-    if (!view_ || view_->pointX.empty()) {
-        return;
-    }
-    const auto last = static_cast<long long>(view_->pointX.size()) - 1;
-    if (!cursor_) {
-        // The first step starts from the calculated f, or the point given for it.
-        const std::optional<std::size_t> start = StartPoint();
-        SetCursor(start && *start < view_->pointX.size()
-                      ? *start
-                      : static_cast<std::size_t>(steps > 0 ? 0 : last));
-        return;
-    }
-    SetCursor(
-        static_cast<std::size_t>(std::clamp(static_cast<long long>(*cursor_) + steps, 0LL, last)));
-}
-
-std::optional<std::size_t> FrequencyCharts::StartPoint() const {
-    if (!view_) {
-        return std::nullopt;
-    }
-    return view_->calculatedPoint ? view_->calculatedPoint : startPoint_;
-}
-
-void FrequencyCharts::MoveCursorToEnd(bool last) {
-    if (view_ && !view_->pointX.empty()) {
-        SetCursor(last ? view_->pointX.size() - 1 : 0);
-    }
+    session_->ChoosePoint(index);
+    emit SessionChanged();
 }
 
 }  // namespace morvane

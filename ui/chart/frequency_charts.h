@@ -11,11 +11,13 @@
 
 namespace morvane {
 
+class ChartSession;
+
 class FrequencyCharts;
 
-// One plot of "Modulo e fase", painted from its description. The pointer and the keys choose
-// a point of the sweep: Left and Right step along the points, Page Up and Page Down by a
-// twentieth of them, Home and End go to the ends.
+// One plot of "Modulo e fase", painted from the session's description. The pointer and the
+// keys (Left and Right, Page Up and Page Down, Home and End) are passed on to the session,
+// which chooses the point.
 class PlotView : public QWidget {
     Q_OBJECT
 
@@ -45,38 +47,34 @@ class FrequencyCharts : public QWidget {
     Q_OBJECT
 
   public:
-    explicit FrequencyCharts(QWidget* parent = nullptr);
+    FrequencyCharts(ChartSession* session, QWidget* parent = nullptr);
 
-    // `startPoint`: where the keys' first step starts when the view marks no calculated f
-    // (a measured file's point nearest to it).
-    void Show(FrequencyView view, std::optional<std::size_t> startPoint = std::nullopt);
+    // Paints the session's view and point again; the room for labels is measured anew for a
+    // new sweep.
+    void Refresh();
 
     PlotView* ModulusView() const { return modulusView_; }
     PlotView* PhaseView() const { return phaseView_; }
-    const std::optional<FrequencyView>& View() const { return view_; }
+    const FrequencyView* View() const;
+    ChartSession* Session() const { return session_; }
 
     // The point chosen by the pointer or the keys, drawn on both plots.
-    std::optional<std::size_t> Cursor() const { return cursor_; }
-    // Where the keys' first step starts: the calculated f's point, or the start point given.
-    std::optional<std::size_t> StartPoint() const;
+    std::optional<std::size_t> Cursor() const;
+    // A point chosen from outside the plots, as the pointer chooses one.
     void SetCursor(std::size_t index);
-    // From the keyboard: `steps` points on (from the calculated f the first time), or to
-    // the first or the last point.
-    void MoveCursor(long long steps);
-    void MoveCursorToEnd(bool last);
 
     double LeftRoom() const { return leftRoom_; }
     double RightRoom() const { return rightRoom_; }
 
   signals:
-    void CursorMoved(std::size_t index);
+    // The session took an event from the plots.
+    void SessionChanged();
 
   private:
     void MeasureRoom();
 
-    std::optional<FrequencyView> view_;
-    std::optional<std::size_t> cursor_;
-    std::optional<std::size_t> startPoint_;
+    ChartSession* session_;
+    unsigned measuredSweep_ = 0;
     double leftRoom_ = 60;
     double rightRoom_ = 120;
     PlotView* modulusView_;

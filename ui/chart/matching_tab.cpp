@@ -16,48 +16,51 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "chart/captions.h"
+#include "session/chart_controls.h"
+#include "session/chart_session.h"
 #include "ui/chart/schematic_view.h"
+#include "ui/chart/session_bridge.h"
 #include "ui/shared/message_box.h"
 
 namespace morvane {
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString Lines(const std::vector<std::string>& lines) {
     QStringList joined;
     for (const std::string& line : lines) {
-        joined << FromUtf8(line);
+        joined << QtText(line);
     }
     return joined.join('\n');
 }
 
-QLineEdit* SmallBox(const QString& name, const QString& spoken, const QString& text,
-                    QWidget* parent) {
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(name);
-    box->setAccessibleName(spoken);
+QLineEdit* SmallBox(const ChartControl& control, QWidget* parent) {
+    auto* box = new QLineEdit(QtText(control.initial), parent);
+    box->setObjectName(QtText(control.id));
+    box->setAccessibleName(QtText(control.spoken));
     box->setAlignment(Qt::AlignRight);
     box->setMaximumWidth(80);
     return box;
 }
 
-QCheckBox* KindBox(const QString& caption, const QString& name, const QString& spoken, bool checked,
-                   QWidget* parent) {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    box->setAccessibleName(spoken);
-    box->setChecked(checked);
+QCheckBox* KindBox(const ChartControl& control, QWidget* parent) {
+    auto* box = new QCheckBox(QtText(control.caption), parent);
+    box->setObjectName(QtText(control.id));
+    box->setAccessibleName(QtText(control.spoken));
+    box->setChecked(control.checked);
     return box;
+}
+
+QLabel* BuddyLabel(const ChartControl& control, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(QtText(control.caption), parent);
+    label->setBuddy(buddy);
+    return label;
 }
 
 }  // namespace
 
-MatchingTab::MatchingTab(QWidget* parent) : QWidget(parent) {
+MatchingTab::MatchingTab(ChartSession* session, QWidget* parent)
+    : QWidget(parent), session_(session) {
     setObjectName("matchingTab");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(BuildControls());
@@ -85,18 +88,21 @@ MatchingTab::MatchingTab(QWidget* parent) : QWidget(parent) {
     header_->setObjectName("matchingHeader");
     header_->setWordWrap(true);
     header_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    constexpr ChartControl kList = ChartControlOf("matchingSolutions");
     list_ = new QListWidget(page);
-    list_->setObjectName("matchingSolutions");
-    list_->setAccessibleName("Soluzioni");
+    list_->setObjectName(QtText(kList.id));
+    list_->setAccessibleName(QtText(kList.spoken));
     list_->installEventFilter(this);
+    constexpr ChartControl kSchematic = ChartControlOf("matchingSchematic");
     schematic_ = new SchematicView(page);
-    schematic_->setObjectName("matchingSchematic");
-    schematic_->setAccessibleName("Schema della soluzione");
+    schematic_->setObjectName(QtText(kSchematic.id));
+    schematic_->setAccessibleName(QtText(kSchematic.spoken));
     lines_ = new QLabel(page);
     lines_->setObjectName("matchingLines");
     lines_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    copy_ = new QPushButton("Copia soluzione", page);
-    copy_->setObjectName("copySolution");
+    constexpr ChartControl kCopy = ChartControlOf("copySolution");
+    copy_ = new QPushButton(QtText(kCopy.caption), page);
+    copy_->setObjectName(QtText(kCopy.id));
     copy_->setEnabled(false);
     auto* copyRow = new QHBoxLayout;
     copyRow->addWidget(copy_);
@@ -110,9 +116,14 @@ MatchingTab::MatchingTab(QWidget* parent) : QWidget(parent) {
     pages_->addWidget(note_);
     layout->addWidget(pages_, 1);
 
-    connect(list_, &QListWidget::currentRowChanged, this, &MatchingTab::ShowChosen);
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        session_->ChooseSolution(row < 0 ? std::nullopt
+                                         : std::make_optional(static_cast<std::size_t>(row)));
+        emit SessionChanged();
+    });
     connect(copy_, &QPushButton::clicked, this, &MatchingTab::CopySolution);
-    ShowView();
+    ShowDesign();
+    ShowChosen();
 }
 
 QWidget* MatchingTab::BuildControls() {
@@ -121,44 +132,43 @@ QWidget* MatchingTab::BuildControls() {
     column->setContentsMargins(0, 0, 0, 0);
     auto* first = new QHBoxLayout;
     auto* second = new QHBoxLayout;
+    constexpr ChartControl kLoad = ChartControlOf("matchedLoad");
     load_ = new QComboBox(controls);
-    load_->setObjectName("matchedLoad");
-    load_->setAccessibleName("Carico da adattare");
-    load_->addItems({"parallelo", "serie", "Z1", "Z2"});
-    auto* loadLabel = new QLabel("&Carico", controls);
-    loadLabel->setBuddy(load_);
-    z0_ = SmallBox("sourceResistance", "Z0, resistenza della sorgente in ohm", "50", controls);
-    x0_ = SmallBox("sourceReactance", "X0, reattanza della sorgente in ohm", "0", controls);
-    auto* z0Label = new QLabel("&Z0", controls);
-    z0Label->setBuddy(z0_);
-    auto* x0Label = new QLabel("&X0", controls);
-    x0Label->setBuddy(x0_);
-    first->addWidget(loadLabel);
+    load_->setObjectName(QtText(kLoad.id));
+    load_->setAccessibleName(QtText(kLoad.spoken));
+    for (std::string_view caption : kMatchedLoadCaptions) {
+        load_->addItem(QtText(caption));
+    }
+    constexpr ChartControl kZ0 = ChartControlOf("sourceResistance");
+    constexpr ChartControl kX0 = ChartControlOf("sourceReactance");
+    z0_ = SmallBox(kZ0, controls);
+    x0_ = SmallBox(kX0, controls);
+    first->addWidget(BuddyLabel(kLoad, load_, controls));
     first->addWidget(load_);
     first->addSpacing(12);
-    first->addWidget(z0Label);
+    first->addWidget(BuddyLabel(kZ0, z0_, controls));
     first->addWidget(z0_);
-    first->addWidget(new QLabel("[\u03A9]", controls));
+    first->addWidget(new QLabel(QtText(kZ0.unit), controls));
     first->addSpacing(12);
-    first->addWidget(x0Label);
+    first->addWidget(BuddyLabel(kX0, x0_, controls));
     first->addWidget(x0_);
-    first->addWidget(new QLabel("[\u03A9]", controls));
+    first->addWidget(new QLabel(QtText(kX0.unit), controls));
     first->addStretch();
 
-    l_ = KindBox("L", "networkL", "L: reti a L", true, controls);
-    pi_ = KindBox("\u03C0", "networkPi", "\u03C0: reti a pi greco", false, controls);
-    t_ = KindBox("T", "networkT", "T: reti a T", false, controls);
-    q_ = SmallBox("loadedQ", "Q delle reti a pi greco e a T", "", controls);
-    auto* qLabel = new QLabel("&Q", controls);
-    qLabel->setBuddy(q_);
-    auto* apply = new QPushButton("Applica", controls);
-    apply->setObjectName("applyMatching");
-    second->addWidget(new QLabel("Reti:", controls));
+    l_ = KindBox(ChartControlOf("networkL"), controls);
+    pi_ = KindBox(ChartControlOf("networkPi"), controls);
+    t_ = KindBox(ChartControlOf("networkT"), controls);
+    constexpr ChartControl kQ = ChartControlOf("loadedQ");
+    q_ = SmallBox(kQ, controls);
+    constexpr ChartControl kApply = ChartControlOf("applyMatching");
+    auto* apply = new QPushButton(QtText(kApply.caption), controls);
+    apply->setObjectName(QtText(kApply.id));
+    second->addWidget(new QLabel(QtText(kNetworksCaption), controls));
     second->addWidget(l_);
     second->addWidget(pi_);
     second->addWidget(t_);
     second->addSpacing(12);
-    second->addWidget(qLabel);
+    second->addWidget(BuddyLabel(kQ, q_, controls));
     second->addWidget(q_);
     second->addSpacing(12);
     second->addWidget(apply);
@@ -173,138 +183,79 @@ QWidget* MatchingTab::BuildControls() {
     return controls;
 }
 
-MatchRequest MatchingTab::RequestFromBoxes() const {
-    MatchRequest request;
-    request.load = static_cast<MatchedLoad>(load_->currentIndex());
-    request.sourceResistance = z0_->text().toStdString();
-    request.sourceReactance = x0_->text().toStdString();
-    if (pi_->isChecked() || t_->isChecked()) {
-        request.loadedQ = q_->text().toStdString();
-    }
-    return request;
-}
-
-NetworkKinds MatchingTab::KindsFromBoxes() const {
-    return {l_->isChecked(), pi_->isChecked(), t_->isChecked()};
-}
-
-void MatchingTab::Follow(const FormState& calculated,
-                         std::shared_ptr<const FrequencyResponse> measuredResponse,
-                         std::optional<std::size_t> chosenPoint) {
-    calculated_ = calculated;
-    // Another point of the same file keeps the solution chosen, where the new design has one
-    // of its name, so that its path on the Smith chart follows the point.
-    QString kept;
-    if (measuredResponse && measuredResponse == measuredResponse_ && list_->currentItem()) {
-        kept = list_->currentItem()->text();
-    }
-    if (measuredResponse && measuredResponse->measured &&
-        !measuredResponse->measured->points.empty()) {
-        measuredResponse_ = std::move(measuredResponse);
-        measuredPoint_ = MatchPointOf(*measuredResponse_->measured, calculated, chosenPoint);
-        measured_->setText(Lines(MeasuredPointLines(*measuredResponse_->measured, measuredPoint_,
-                                                    calculated.decimalMark)));
-        measured_->setVisible(true);
-    } else {
-        measuredResponse_.reset();
-        measured_->clear();
-        measured_->setVisible(false);
-    }
-    Redesign();
-    if (!kept.isEmpty()) {
-        const QList<QListWidgetItem*> same = list_->findItems(kept, Qt::MatchExactly);
-        if (!same.isEmpty()) {
-            list_->setCurrentItem(same.front());
-        }
-    }
-}
-
-MatchDesign MatchingTab::DesignFor(const MatchRequest& request) const {
-    return measuredResponse_ ? DesignMatchAtPoint(*measuredResponse_, measuredPoint_.index, request)
-                             : DesignMatchFor(*calculated_, request);
-}
-
 void MatchingTab::Apply() {
-    const MatchRequest request = RequestFromBoxes();
-    if (calculated_) {
-        MatchDesign design = DesignFor(request);
-        // A box the rules refuse, or a load that cannot be matched, is said as the
-        // calculator says it, and what was shown stays.
-        if (design.outcome == MatchOutcome::Stopped && design.message) {
-            ShowMessageBox(this, *design.message);
-            return;
-        }
-        design_ = std::move(design);
+    MatchingBoxes boxes;
+    boxes.load = static_cast<MatchedLoad>(load_->currentIndex());
+    boxes.sourceResistance = z0_->text().toStdString();
+    boxes.sourceReactance = x0_->text().toStdString();
+    boxes.l = l_->isChecked();
+    boxes.pi = pi_->isChecked();
+    boxes.t = t_->isChecked();
+    boxes.loadedQ = q_->text().toStdString();
+    if (const std::optional<std::string> message = session_->ApplyMatching(boxes)) {
+        ShowMessageBox(this, *message);
+        return;
     }
-    request_ = request;
-    kinds_ = KindsFromBoxes();
-    ShowView();
+    emit SessionChanged();
 }
 
-void MatchingTab::Redesign() {
-    design_ = DesignFor(request_);
-    ShowView();
+void MatchingTab::Refresh() {
+    if (shownDesign_ != session_->Revisions().design) {
+        ShowDesign();
+    }
+    if (shownSolution_ != session_->Revisions().solution) {
+        ShowChosen();
+    }
 }
 
-void MatchingTab::ShowView() {
+void MatchingTab::ShowDesign() {
+    shownDesign_ = session_->Revisions().design;
+    const std::vector<std::string> point = session_->MatchingPointLines();
+    measured_->setText(Lines(point));
+    measured_->setVisible(!point.empty());
+    const MatchingView& view = session_->Matching();
     list_->blockSignals(true);
     list_->clear();
-    list_->blockSignals(false);
-    if (!design_) {
-        view_ = {};
-        view_.note = std::string(kNoCalculationNote);
-    } else {
-        view_ = DescribeMatchingView(*design_, kinds_, calculated_->decimalMark);
-    }
-    if (view_.note) {
-        note_->setText(FromUtf8(*view_.note));
+    if (view.note) {
+        note_->setText(QtText(*view.note));
         pages_->setCurrentWidget(note_);
     } else {
-        header_->setText(Lines(view_.header));
-        list_->blockSignals(true);
-        for (const MatchingSolutionView& solution : view_.solutions) {
-            auto* item = new QListWidgetItem(FromUtf8(solution.title), list_);
-            item->setData(Qt::AccessibleTextRole, FromUtf8(solution.spoken));
+        header_->setText(Lines(view.header));
+        for (const MatchingSolutionView& solution : view.solutions) {
+            auto* item = new QListWidgetItem(QtText(solution.title), list_);
+            item->setData(Qt::AccessibleTextRole, QtText(solution.spoken));
         }
-        list_->blockSignals(false);
         pages_->setCurrentIndex(0);
     }
-    ShowChosen();
-}
-
-std::optional<MatchingTab::Chosen> MatchingTab::ChosenSolution() const {
-    const int row = list_->currentRow();
-    if (!design_ || row < 0 || static_cast<std::size_t>(row) >= view_.shown.size()) {
-        return std::nullopt;
-    }
-    return Chosen{design_->solutions[view_.shown[static_cast<std::size_t>(row)]].elements,
-                  design_->load};
+    list_->blockSignals(false);
+    // The chosen solution is shown next: a new design moves the solution's count as well.
 }
 
 void MatchingTab::ShowChosen() {
-    const int row = list_->currentRow();
-    const bool chosen = row >= 0 && static_cast<std::size_t>(row) < view_.solutions.size();
+    shownSolution_ = session_->Revisions().solution;
+    const std::optional<std::size_t> chosen = session_->ChosenSolution();
+    const int row = chosen ? static_cast<int>(*chosen) : -1;
+    if (list_->currentRow() != row) {
+        list_->blockSignals(true);
+        list_->setCurrentRow(row);
+        list_->blockSignals(false);
+    }
     if (chosen) {
-        const MatchingSolutionView& solution = view_.solutions[static_cast<std::size_t>(row)];
+        const MatchingSolutionView& solution = session_->Matching().solutions[*chosen];
         schematic_->Show(solution.parts);
-        schematic_->setAccessibleDescription(FromUtf8(solution.description));
+        schematic_->setAccessibleDescription(QtText(solution.description));
         lines_->setText(Lines(solution.lines));
     } else {
         schematic_->Show({});
         schematic_->setAccessibleDescription(QString());
-        lines_->setText(view_.solutions.empty() ? QString()
-                                                : "Scegli una soluzione nell'elenco per vederne "
-                                                  "lo schema e il percorso sulla carta di Smith.");
+        lines_->setText(QtText(session_->MatchingHint()));
     }
-    copy_->setEnabled(chosen);
-    emit SolutionChosen();
+    copy_->setEnabled(chosen.has_value());
 }
 
 void MatchingTab::CopySolution() {
-    const int row = list_->currentRow();
-    if (row >= 0 && static_cast<std::size_t>(row) < view_.solutions.size()) {
-        QApplication::clipboard()->setText(
-            FromUtf8(view_.solutions[static_cast<std::size_t>(row)].copied));
+    if (const std::optional<std::size_t> chosen = session_->ChosenSolution()) {
+        QApplication::clipboard()->setText(QtText(session_->Matching().solutions[*chosen].copied));
     }
 }
 

@@ -4,14 +4,6 @@
 #pragma once
 
 #include <QWidget>
-#include <memory>
-#include <optional>
-
-#include "calc/form_state.h"
-#include "calc/frequency_response.h"
-#include "calc/match_design.h"
-#include "chart/matching_view.h"
-#include "chart/measured_match_point.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,34 +15,25 @@ class QStackedWidget;
 
 namespace morvane {
 
+class ChartSession;
 class SchematicView;
 
-// "Adattamento": the matching networks for the last Calcola that succeeded, designed anew for
-// each, as chosen with the load, Z0, X0, the kinds of network and Q; the solution chosen in
-// the list drawn as a schematic and, on the Smith chart, as its path. While a measured file is
-// open, the design is made at one point of it, which a line above the design names.
+// "Adattamento": the session's matching design for the last Calcola that succeeded, with the
+// load, Z0, X0, the kinds of network and Q passed on when Applica is pressed, and the
+// solution chosen in the list drawn as a schematic. While a measured file is open, the design
+// is made at one point of it, which a line above the design names.
 class MatchingTab : public QWidget {
     Q_OBJECT
 
   public:
-    explicit MatchingTab(QWidget* parent = nullptr);
+    MatchingTab(ChartSession* session, QWidget* parent = nullptr);
 
-    // Designs for the calculated form's load; or, with a measured file open (its response,
-    // SweepMeasured's), at the point chosen on the plots, or before one is chosen at the
-    // file's point nearest to the form's f (MatchPointOf).
-    void Follow(const FormState& calculated,
-                std::shared_ptr<const FrequencyResponse> measuredResponse = nullptr,
-                std::optional<std::size_t> chosenPoint = std::nullopt);
-
-    // The chosen solution's elements and the load they end in, if one is chosen.
-    struct Chosen {
-        MatchNetwork elements;
-        ComplexImpedance load;
-    };
-    std::optional<Chosen> ChosenSolution() const;
+    // Shows the session's design and its chosen solution again where they changed.
+    void Refresh();
 
   signals:
-    void SolutionChosen();
+    // The session took an event from the tab.
+    void SessionChanged();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,22 +41,13 @@ class MatchingTab : public QWidget {
   private:
     QWidget* BuildControls();
     void Apply();
-    void Redesign();
-    MatchDesign DesignFor(const MatchRequest& request) const;
-    void ShowView();
+    void ShowDesign();
     void ShowChosen();
     void CopySolution();
-    MatchRequest RequestFromBoxes() const;
-    NetworkKinds KindsFromBoxes() const;
 
-    std::optional<FormState> calculated_;
-    // With a measured file open: its response, and the point designed for.
-    std::shared_ptr<const FrequencyResponse> measuredResponse_;
-    MeasuredMatchPoint measuredPoint_;
-    MatchRequest request_;
-    NetworkKinds kinds_;
-    std::optional<MatchDesign> design_;
-    MatchingView view_;
+    ChartSession* session_;
+    unsigned shownDesign_ = 0;
+    unsigned shownSolution_ = 0;
 
     QComboBox* load_ = nullptr;
     QLineEdit* z0_ = nullptr;

@@ -12,8 +12,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/matching_view.h"
+#include "session/chart_session.h"
 #include "ui/chart/chart_style.h"
+#include "ui/chart/session_bridge.h"
 
 namespace morvane {
 
@@ -29,7 +30,8 @@ QString FromUtf8(const std::string& text) {
 
 }  // namespace
 
-SmithChart::SmithChart(QWidget* parent) : QWidget(parent) {
+SmithChart::SmithChart(ChartSession* session, QWidget* parent)
+    : QWidget(parent), session_(session) {
     setMouseTracking(true);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
@@ -37,38 +39,12 @@ SmithChart::SmithChart(QWidget* parent) : QWidget(parent) {
     setMinimumSize(320, 320);
 }
 
-void SmithChart::Show(std::optional<FormState> calculated,
-                      std::shared_ptr<const FrequencyResponse> response,
-                      std::optional<std::size_t> startPoint, double reference,
-                      std::string referenceText) {
-    if (response != response_) {
-        cursor_.reset();
-    }
-    startPoint_ = startPoint;
-    calculated_ = std::move(calculated);
-    response_ = std::move(response);
-    reference_ = reference;
-    referenceText_ = std::move(referenceText);
-    view_.reset();
+void SmithChart::Refresh() {
     update();
 }
 
-void SmithChart::SetAdmittanceGrid(bool shown) {
-    admittanceGrid_ = shown;
-    view_.reset();
-    update();
-}
-
-void SmithChart::SetSwrCircles(bool shown) {
-    swrCircles_ = shown;
-    view_.reset();
-    update();
-}
-
-void SmithChart::SetMatchPath(std::optional<std::pair<MatchNetwork, ComplexImpedance>> network) {
-    matchNetwork_ = std::move(network);
-    view_.reset();
-    update();
+std::optional<std::size_t> SmithChart::Cursor() const {
+    return session_->ChosenPoint();
 }
 
 double SmithChart::Scale() const {
@@ -76,24 +52,9 @@ double SmithChart::Scale() const {
 }
 
 const SmithView& SmithChart::View() const {
-    if (!view_) {
-        SmithInput input;
-        input.calculated = calculated_ ? &*calculated_ : nullptr;
-        input.response = response_.get();
-        // A measured impedance's marks stand at the chosen point of its file.
-        input.measuredPoint = cursor_.value_or(startPoint_.value_or(0));
-        input.reference = reference_;
-        input.referenceText = referenceText_;
-        input.fontSize = font().pixelSize() / Scale();
-        input.markRadius = kMarkRadius / Scale();
-        input.admittanceGrid = admittanceGrid_;
-        input.swrCircles = swrCircles_;
-        std::optional<MatchPath> path;
-        if (matchNetwork_) {
-            path = DescribeMatchPath(matchNetwork_->first, matchNetwork_->second, reference_);
-            input.matchPath = &*path;
-        }
-        view_ = DescribeSmithView(input);
+    if (!view_ || describedRevision_ != session_->Revisions().smith) {
+        view_ = session_->Smith(font().pixelSize() / Scale(), kMarkRadius / Scale());
+        describedRevision_ = session_->Revisions().smith;
     }
     return *view_;
 }
@@ -160,7 +121,7 @@ void SmithChart::paintEvent(QPaintEvent* /*event*/) {
     for (const SmithPath& path : view.paths) {
         painter.setPen(QPen(
             TraceColour(path.trace), 1.5,
-            response_->measured && &path == &view.paths.back() ? Qt::DashLine : Qt::SolidLine));
+            session_->Measured() && &path == &view.paths.back() ? Qt::DashLine : Qt::SolidLine));
         for (const SmithRun& run : path.runs) {
             QPolygonF line;
             line.reserve(static_cast<qsizetype>(run.points.size()));
@@ -170,9 +131,9 @@ void SmithChart::paintEvent(QPaintEvent* /*event*/) {
             painter.drawPolyline(line);
         }
     }
-    if (cursor_) {
+    if (const std::optional<std::size_t> cursor = Cursor()) {
         for (const SmithPath& path : view.paths) {
-            if (const std::optional<Place> at = SmithPathPointAt(path, *cursor_)) {
+            if (const std::optional<Place> at = SmithPathPointAt(path, *cursor)) {
                 painter.setPen(QPen(TraceColour(path.trace), 2));
                 painter.setBrush(Qt::white);
                 painter.drawEllipse(ToWidget(*at), kCursorRadius, kCursorRadius);
@@ -209,71 +170,20 @@ void SmithChart::paintEvent(QPaintEvent* /*event*/) {
     }
 }
 
-void SmithChart::SetCursor(std::size_t index) {
-    if (!response_ || index >= response_->points.size() || cursor_ == index) {
-        return;
-    }
-    cursor_ = index;
-    if (response_->measured) {
-        view_.reset();
-    }
-    update();
-    emit CursorMoved(index);
-}
-
-void SmithChart::MoveCursor(long long steps) {
-    if (!response_ || response_->points.empty()) {
-        return;
-    }
-    const auto last = static_cast<long long>(response_->points.size()) - 1;
-    if (!cursor_) {
-        // The first step starts from the calculated f, where there is one.
-        SetCursor(startPoint_ ? *startPoint_ : static_cast<std::size_t>(steps > 0 ? 0 : last));
-        return;
-    }
-    SetCursor(
-        static_cast<std::size_t>(std::clamp(static_cast<long long>(*cursor_) + steps, 0LL, last)));
-}
-
 void SmithChart::mouseMoveEvent(QMouseEvent* event) {
-    const SmithHit hit = SmithHitAt(View(), ToView(event->position()), kPointingDistance / Scale());
-    if (hit.mark) {
-        emit Pointed(FromUtf8(View().marks[*hit.mark].readout));
-    } else if (hit.sweepPoint) {
-        SetCursor(*hit.sweepPoint);
-    }
+    session_->PointAtSmith(View(), ToView(event->position()), kPointingDistance / Scale());
+    emit SessionChanged();
     QWidget::mouseMoveEvent(event);
 }
 
 void SmithChart::keyPressEvent(QKeyEvent* event) {
-    const long long page =
-        response_ ? std::max<long long>(1, static_cast<long long>(response_->points.size() / 20))
-                  : 1;
-    switch (event->key()) {
-        case Qt::Key_Right:
-            MoveCursor(1);
-            break;
-        case Qt::Key_Left:
-            MoveCursor(-1);
-            break;
-        case Qt::Key_PageUp:
-            MoveCursor(page);
-            break;
-        case Qt::Key_PageDown:
-            MoveCursor(-page);
-            break;
-        case Qt::Key_Home:
-            SetCursor(0);
-            break;
-        case Qt::Key_End:
-            if (response_ && !response_->points.empty()) {
-                SetCursor(response_->points.size() - 1);
-            }
-            break;
-        default:
-            QWidget::keyPressEvent(event);
-            return;
+    const std::optional<PointStep> step = PointStepOfKey(event->key());
+    if (!step) {
+        QWidget::keyPressEvent(event);
+        return;
     }
+    session_->StepPoint(*step);
+    emit SessionChanged();
     event->accept();
 }
 

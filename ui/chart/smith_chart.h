@@ -5,54 +5,38 @@
 
 #include <QWidget>
 #include <cstddef>
-#include <memory>
 #include <optional>
-#include <string>
-#include <utility>
 
-#include "calc/form_state.h"
-#include "calc/frequency_response.h"
-#include "calc/match_network.h"
 #include "chart/smith_view.h"
 
 namespace morvane {
 
-// The Smith chart, painted from its description, which is made anew for each size: its
-// labels are placed apart for the size they are drawn at. A pointer resting on an impedance
-// shows its readout; the pointer on a path and the keys (as on the plots) choose a point of
-// the sweep.
+class ChartSession;
+
+// The Smith chart, painted from the session's description, which is made anew for each size:
+// its labels are placed apart for the size they are drawn at. The pointer and the keys (as on
+// the plots) are passed on to the session: resting on an impedance it reads it out, on a path
+// it chooses a point of the sweep.
 class SmithChart : public QWidget {
     Q_OBJECT
 
   public:
-    explicit SmithChart(QWidget* parent = nullptr);
+    SmithChart(ChartSession* session, QWidget* parent = nullptr);
 
-    // What to show: the Calcola (none before the first), its sweep if it has one with the
-    // point where the keys start (the calculated f's), and Z0 in ohm with its text as typed.
-    void Show(std::optional<FormState> calculated,
-              std::shared_ptr<const FrequencyResponse> response,
-              std::optional<std::size_t> startPoint, double reference, std::string referenceText);
+    // Paints the session's chart again, described anew where it changed.
+    void Refresh();
 
-    double ReferenceImpedance() const { return reference_; }
-
-    // The admittance grid and the SWR circles drawn over the chart, or not.
-    void SetAdmittanceGrid(bool shown);
-    void SetSwrCircles(bool shown);
-    // A matching network's path from its load, against the chart's Z0; none with nothing.
-    void SetMatchPath(std::optional<std::pair<MatchNetwork, ComplexImpedance>> network);
     const SmithView& View() const;
     // Where a place of the description is drawn.
     QPointF ToWidget(Place place) const;
 
-    std::optional<std::size_t> Cursor() const { return cursor_; }
-    void SetCursor(std::size_t index);
+    std::optional<std::size_t> Cursor() const;
 
     QSize sizeHint() const override { return {480, 480}; }
 
   signals:
-    void CursorMoved(std::size_t index);
-    // The readout of an impedance under the pointer.
-    void Pointed(const QString& readout);
+    // The session took an event from the chart.
+    void SessionChanged();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -64,18 +48,10 @@ class SmithChart : public QWidget {
   private:
     double Scale() const;
     Place ToView(QPointF at) const;
-    void MoveCursor(long long steps);
 
-    std::optional<FormState> calculated_;
-    std::shared_ptr<const FrequencyResponse> response_;
-    double reference_ = 50.0;
-    std::string referenceText_ = "50";
+    ChartSession* session_;
     mutable std::optional<SmithView> view_;  // made when first asked for at this size
-    std::optional<std::size_t> startPoint_;
-    bool admittanceGrid_ = false;
-    bool swrCircles_ = false;
-    std::optional<std::pair<MatchNetwork, ComplexImpedance>> matchNetwork_;
-    std::optional<std::size_t> cursor_;
+    mutable unsigned describedRevision_ = 0;
 };
 
 }  // namespace morvane

@@ -8,14 +8,30 @@
 // that description into SVG and HTML, mapping plot coordinates to pixels.
 
 const chart = form.chart();
+// The chart window's controls (caption, spoken name, unit, first value) and texts, from the
+// engine's tables, as the window makes its own.
+const chartControls = engine.WebChart.controls();
+const chartTexts = engine.WebChart.texts();
+
+// The controls of the page's template around the views, captioned from the same table.
+for (const id of ['rangeFrom', 'rangeTo']) {
+    const box = document.getElementById(id);
+    box.setAttribute('aria-label', chartControls[id].spoken);
+    box.labels[0].textContent = chartControls[id].caption;
+    box.nextElementSibling.textContent = chartControls[id].unit;
+}
+{
+    const box = document.getElementById('logarithmicScale');
+    box.checked = chartControls.logarithmicScale.checked;
+    box.after(chartControls.logarithmicScale.caption);
+}
+for (const id of ['applyRange', 'saveImage', 'saveData', 'openMeasured', 'removeMeasured',
+    'saveTouchstone']) {
+    document.getElementById(id).textContent = chartControls[id].caption;
+}
 const svgNamespace = 'http://www.w3.org/2000/svg';
 const chartFamilies = 'Liberation Sans, Arial, Helvetica, sans-serif';
 const narrowScreen = matchMedia('not all and (min-width: 662px)');
-
-const readoutHint =
-    'Punta una curva, o usa le frecce sul grafico, per leggere i valori di un punto.';
-const smithReadoutHint =
-    "Punta un'impedenza o un percorso, o usa le frecce sulla carta, per leggerne i valori.";
 
 // The chart window's colours: one a connection or an impedance, its labels darker.
 const traceColours = {
@@ -92,57 +108,23 @@ function runPointAt(runs, index) {
     return null;
 }
 
-// ---- The shared point: chosen on either plot or on the Smith chart ----
+// ---- The shared point: the engine's, moved from either plot or the Smith chart ----
 
-let cursor = -1;
-let smithPointed = '';
-
-function setCursor(index) {
-    if (index < 0 || index >= chart.points() || index === cursor) {
-        return;
-    }
-    cursor = index;
-    smithPointed = '';
-    choosePoint(index);
+// After the pointer, a finger or a key met a view: every view shows the point again, and
+// what moved with it (a measured file's marks, the design at its point) is drawn anew.
+function pointMoved() {
+    redrawViews(false);
     for (const view of views) {
         view.showCursor?.();
     }
 }
 
-// With a measured impedance, "Adattamento" designs for the point the readouts show: a new
-// design leaves no solution chosen, and the Smith chart no path.
-function choosePoint(index) {
-    const pathShown = chart.chosenSolution() >= 0;
-    if (chart.choosePoint(index)) {
-        drawn.delete(matchingView);
-        if (pathShown && chart.chosenSolution() < 0) {
-            drawn.delete(smithView);
-            redrawViews(false);
-        }
-    }
-}
-
 // Arrows, Page Up and Page Down, Home and End, as on the window's plots.
-function cursorKey(event, start) {
-    const points = chart.points();
-    if (points === 0) {
-        return;
+function cursorKey(event) {
+    if (chart.points() > 0 && chart.stepPoint(event.key)) {
+        pointMoved();
+        event.preventDefault();
     }
-    const page = Math.max(1, Math.floor(points / 20));
-    const steps = {ArrowRight: 1, ArrowLeft: -1, PageUp: page, PageDown: -page}[event.key];
-    if (event.key === 'Home') {
-        setCursor(0);
-    } else if (event.key === 'End') {
-        setCursor(points - 1);
-    } else if (steps === undefined) {
-        return;
-    } else if (cursor < 0) {
-        // The first step starts from the calculated f, where there is one.
-        setCursor(start >= 0 ? start : (steps > 0 ? 0 : points - 1));
-    } else {
-        setCursor(Math.min(points - 1, Math.max(0, cursor + steps)));
-    }
-    event.preventDefault();
 }
 
 // A place in an SVG's own pixels from a pointer's.
@@ -164,7 +146,7 @@ function followPointer(svg, read) {
 
 const frequencyView = {
     id: 'frequency',
-    name: 'Modulo e fase',
+    name: chartTexts.tabs[0],
     plots: [],
     area: null,
     description: null,
@@ -178,19 +160,20 @@ const frequencyView = {
                 id, class: 'chart-plot', tabindex: 0, role: 'img',
                 'aria-describedby': 'frequencyDescription', 'data-plot': key,
             });
-            svg.addEventListener('keydown', (event) => cursorKey(event, this.shown?.calculatedPoint ?? -1));
+            svg.addEventListener('keydown', cursorKey);
             followPointer(svg, ([x]) => {
                 if (this.area && x >= this.area.left && x <= this.area.right) {
-                    setCursor(chart.nearestPoint((x - this.area.left) / this.area.width));
+                    chart.pointAtPlot((x - this.area.left) / this.area.width);
+                    pointMoved();
                 }
             });
             this.plots.push(svg);
             this.page.append(svg);
         }
         this.readout = htmlElement('p', {class: 'readout', id: 'frequencyReadout',
-            'aria-live': 'polite'}, readoutHint);
+            'aria-live': 'polite'}, chart.frequencyReadout());
         this.resonances = htmlElement('p', {class: 'resonances', id: 'resonances', tabindex: 0,
-            'aria-label': "Risonanze nell'intervallo"});
+            'aria-label': chartControls.resonances.spoken});
         this.page.append(this.readout, this.resonances, this.description);
         panel.append(this.note, this.page);
     },
@@ -238,7 +221,7 @@ const frequencyView = {
         });
         this.resonances.textContent = view.resonances;
         this.description.textContent = view.description;
-        this.readout.textContent = readoutHint;
+        this.readout.textContent = chart.frequencyReadout();
     },
 
     drawPlot(svg, plot, width, height, area, size, legendBeside) {
@@ -305,8 +288,8 @@ const frequencyView = {
                 'stroke-dasharray': calculated ? '4 2' : '1.5 3'}));
         }
         for (const marker of plot.markers) {
-            if (marker.dotX !== undefined) {
-                inside.append(element('circle', {cx: px(ax(marker.dotX)), cy: px(ay(marker.dotY)),
+            if (marker.dot !== undefined) {
+                inside.append(element('circle', {cx: px(ax(marker.dot.x)), cy: px(ay(marker.dot.y)),
                     r: 3.5, fill: traceColours[marker.trace], stroke: '#000'}));
             }
         }
@@ -345,6 +328,7 @@ const frequencyView = {
         if (!this.shown) {
             return;
         }
+        const cursor = chart.chosenPoint();
         for (const svg of this.plots) {
             svg.cursorGroup.replaceChildren();
             if (cursor < 0) {
@@ -363,10 +347,9 @@ const frequencyView = {
                 }
             }
         }
-        const readout = cursor < 0 ? readoutHint : chart.frequencyReadout(cursor);
-        this.readout.textContent = readout;
+        this.readout.textContent = chart.frequencyReadout();
         // The plot that has the keys says it too, as its description.
-        this.description.textContent = cursor < 0 ? this.shown.description : readout;
+        this.description.textContent = chart.plotsDescription();
     },
 
     exported() {
@@ -382,52 +365,58 @@ const pointingDistance = 8;
 
 // A circle or part of one, from the description's centre, radius and angles.
 function arcElement(arc, to, scale, attributes = {}) {
-    const [cx, cy] = to(arc.x, arc.y);
+    const [cx, cy] = to(arc.centre.x, arc.centre.y);
     const r = arc.radius * scale;
-    if (Math.abs(arc.span) >= 360) {
+    if (Math.abs(arc.spanDegrees) >= 360) {
         return element('circle', {cx: px(cx), cy: px(cy), r: px(r), ...attributes});
     }
     // The description's angles run counter-clockwise with y upwards: on the screen, y
     // downwards, the same turn is SVG's negative sweep.
-    const a0 = arc.start * Math.PI / 180;
-    const a1 = (arc.start + arc.span) * Math.PI / 180;
-    const large = Math.abs(arc.span) > 180 ? 1 : 0;
-    const sweep = arc.span > 0 ? 0 : 1;
+    const a0 = arc.startDegrees * Math.PI / 180;
+    const a1 = (arc.startDegrees + arc.spanDegrees) * Math.PI / 180;
+    const large = Math.abs(arc.spanDegrees) > 180 ? 1 : 0;
+    const sweep = arc.spanDegrees > 0 ? 0 : 1;
     return element('path', {d: `M${px(cx + r * Math.cos(a0))} ${px(cy - r * Math.sin(a0))}` +
         `A${px(r)} ${px(r)} 0 ${large} ${sweep} ${px(cx + r * Math.cos(a1))} ${px(cy - r * Math.sin(a1))}`,
         ...attributes});
 }
 
-function checkBox(id, caption, onChange) {
+// A check box of the controls' table, with its caption and its first state.
+function checkBox(id, onChange) {
     const label = htmlElement('label', {class: 'check'});
     const box = htmlElement('input', {id, type: 'checkbox'});
-    label.append(box, caption);
+    box.checked = chartControls[id].checked;
+    if (chartControls[id].spoken !== '') {
+        box.setAttribute('aria-label', chartControls[id].spoken);
+    }
+    label.append(box, chartControls[id].caption);
     box.addEventListener('change', () => onChange(box.checked));
     return [label, box];
 }
 
 const smithView = {
     id: 'smith',
-    name: 'Carta di Smith',
+    name: chartTexts.tabs[1],
 
     build(panel) {
         const row = htmlElement('div', {class: 'chart-row'});
-        const label = htmlElement('label', {for: 'referenceImpedance'}, 'Z0');
+        const reference = chartControls.referenceImpedance;
+        const label = htmlElement('label', {for: 'referenceImpedance'}, reference.caption);
         this.reference = htmlElement('input', {id: 'referenceImpedance', type: 'text',
-            autocomplete: 'off', spellcheck: 'false',
-            'aria-label': 'Z0, impedenza di riferimento in ohm'});
-        this.reference.value = '50';
-        const apply = htmlElement('button', {id: 'applyReference', type: 'button'}, 'Applica');
-        const [admittances] = checkBox('admittanceGrid', 'Griglia delle ammettenze', (shown) => {
+            autocomplete: 'off', spellcheck: 'false', 'aria-label': reference.spoken});
+        this.reference.value = reference.initial;
+        const apply = htmlElement('button', {id: 'applyReference', type: 'button'},
+            chartControls.applyReference.caption);
+        const [admittances] = checkBox('admittanceGrid', (shown) => {
             chart.showAdmittanceGrid(shown);
             redrawViews(true);
         });
-        const [swrCircles] = checkBox('swrCircles', 'Cerchi di ROS', (shown) => {
+        const [swrCircles] = checkBox('swrCircles', (shown) => {
             chart.showSwrCircles(shown);
             redrawViews(true);
         });
-        row.append(label, this.reference, htmlElement('span', {}, '[Ω]'), apply, admittances,
-            swrCircles);
+        row.append(label, this.reference, htmlElement('span', {}, reference.unit), apply,
+            admittances, swrCircles);
         this.reference.addEventListener('keydown', (event) => {
             if (event.key === 'Enter') {
                 event.preventDefault();
@@ -436,25 +425,19 @@ const smithView = {
         });
         apply.addEventListener('click', () => this.applyReference());
         this.svg = element('svg', {id: 'smithChart', class: 'chart-plot', tabindex: 0, role: 'img',
-            'aria-label': 'Carta di Smith', 'aria-describedby': 'smithDescription'});
-        this.svg.addEventListener('keydown', (event) =>
-            cursorKey(event, frequencyView.shown?.calculatedPoint ?? -1));
+            'aria-label': chartControls.smithChart.spoken, 'aria-describedby': 'smithDescription'});
+        this.svg.addEventListener('keydown', cursorKey);
         followPointer(this.svg, ([x, y]) => {
             if (!this.scale) {
                 return;
             }
-            const hit = chart.smithHit((x - this.half) / this.scale, (this.half - y) / this.scale,
-                pointingDistance / this.scale, this.scale, fontPixels(), markRadius);
-            if (hit.mark >= 0) {
-                smithPointed = hit.readout;
-                this.showReadout();
-            } else if (hit.point >= 0) {
-                setCursor(hit.point);
-            }
+            chart.pointAtSmith((x - this.half) / this.scale, (this.half - y) / this.scale,
+                pointingDistance / this.scale);
+            pointMoved();
         });
         this.notes = htmlElement('p', {class: 'smith-notes', id: 'smithNotes'});
         this.readout = htmlElement('p', {class: 'readout', id: 'smithReadout',
-            'aria-live': 'polite'}, smithReadoutHint);
+            'aria-live': 'polite'}, chart.smithReadout());
         this.description = htmlElement('p', {class: 'visually-hidden', id: 'smithDescription'});
         panel.append(row, this.svg, this.notes, this.readout, this.description);
     },
@@ -498,7 +481,7 @@ const smithView = {
         grid.append(element('line', {x1: px(x1), y1: px(y1), x2: px(x2), y2: px(y2)}));
         svg.append(grid);
         const label = (text, colour) => {
-            const [x, y] = to(text.x, text.y);
+            const [x, y] = to(text.centre.x, text.centre.y);
             return element('text', {x: px(x), y: px(y + (ascent - descent) * size / 2),
                 'text-anchor': 'middle', fill: colour}, text.text);
         };
@@ -538,7 +521,7 @@ const smithView = {
         svg.append(this.cursorGroup);
         const marks = element('g', {class: 'marks'});
         for (const mark of view.marks) {
-            const [x, y] = to(mark.x, mark.y);
+            const [x, y] = to(mark.at.x, mark.at.y);
             const colour = traceColours[mark.trace];
             // On the rim for lack of room: hollow, as a point that is not where it is drawn.
             marks.append(element('circle', {cx: px(x), cy: px(y), r: markRadius,
@@ -560,6 +543,7 @@ const smithView = {
             return;
         }
         this.cursorGroup.replaceChildren();
+        const cursor = chart.chosenPoint();
         if (cursor >= 0) {
             for (const path of this.shown.paths) {
                 const at = runPointAt(path.runs, cursor);
@@ -575,11 +559,8 @@ const smithView = {
     },
 
     showReadout() {
-        // A point chosen before Z0 changed is read out again against the new one.
-        const readout = smithPointed !== '' ? smithPointed
-            : (cursor >= 0 ? chart.smithReadout(cursor) : '');
-        this.readout.textContent = readout === '' ? smithReadoutHint : readout;
-        this.description.textContent = readout === '' ? this.shown.description : readout;
+        this.readout.textContent = chart.smithReadout();
+        this.description.textContent = chart.smithDescription();
     },
 
     exported() {
@@ -591,14 +572,14 @@ const smithView = {
 
 const tableView = {
     id: 'table',
-    name: 'Tabella',
+    name: chartTexts.tabs[2],
     rows: [],
     rowHeight: 0,
 
     build(panel) {
         this.note = htmlElement('p', {class: 'chart-note', id: 'tableNote'});
         this.scroller = htmlElement('div', {class: 'sweep-table', tabindex: 0, role: 'region',
-            'aria-label': 'Tabella dei punti in frequenza'});
+            'aria-label': chartControls.sweepTable.spoken});
         this.scroller.addEventListener('scroll', () => {
             if (!this.pending) {
                 this.pending = true;
@@ -624,8 +605,8 @@ const tableView = {
         const header = chart.tableHeader();
         this.numbers = header.map((_, column) => chart.tableColumnIsNumber(column));
         this.rows = chart.tableText().split('\x1e');
-        this.scroller.innerHTML = '<table id="sweepTable" aria-label="Tabella dei punti in ' +
-            `frequenza" aria-rowcount="${this.rows.length + 1}">${'<col>'.repeat(header.length)}` +
+        this.scroller.innerHTML = `<table id="sweepTable" aria-label="${chartControls.sweepTable.spoken}" ` +
+            `aria-rowcount="${this.rows.length + 1}">${'<col>'.repeat(header.length)}` +
             `<thead><tr aria-rowindex="1">${header.map((name) => `<th scope="col">${escaped(name)}</th>`)
                 .join('')}</tr></thead><tbody></tbody></table>`;
         this.body = this.scroller.querySelector('tbody');
@@ -680,8 +661,6 @@ const tableView = {
 
 // ---- "Adattamento" ----
 
-const chooseHint =
-    "Scegli una soluzione nell'elenco per vederne lo schema e il percorso sulla carta di Smith.";
 const schematicHeight = 140;
 const elementLength = 40;
 
@@ -728,7 +707,7 @@ function schematicSvg(svg, parts, rails, width) {
     let from = left;
     for (const part of parts) {
         if (isSeries(part.kind)) {
-            const [x] = at(part.x, 0);
+            const [x] = at(part.at.x, 0);
             ink.append(element('path', {d: `M${px(from)} ${px(top)}H${px(x - elementLength / 2)}`}));
             const shape = elementShape(isCoil(part.kind));
             shape.setAttribute('transform', `translate(${px(x - elementLength / 2)} ${px(top)})`);
@@ -739,8 +718,8 @@ function schematicSvg(svg, parts, rails, width) {
     ink.append(element('path', {d: `M${px(from)} ${px(top)}H${px(right)}` +
         `M${px(left)} ${px(bottom)}H${px(right)}`}));
     for (const part of parts) {
-        const [x, y] = at(part.x, part.y);
-        const [lx, ly] = at(part.labelX, part.labelY);
+        const [x, y] = at(part.at.x, part.at.y);
+        const [lx, ly] = at(part.label.x, part.label.y);
         if (part.kind === 'source') {
             ink.append(element('path', {d: `M${px(x)} ${px(top)}V${px(y - 12)}` +
                 `M${px(x)} ${px(y + 12)}V${px(bottom)}` +
@@ -772,18 +751,19 @@ function schematicSvg(svg, parts, rails, width) {
 
 const matchingView = {
     id: 'matching',
-    name: 'Adattamento',
+    name: chartTexts.tabs[3],
 
     build(panel) {
         const first = htmlElement('div', {class: 'chart-row'});
-        this.load = htmlElement('select', {id: 'matchedLoad', 'aria-label': 'Carico da adattare'});
-        for (const choice of ['parallelo', 'serie', 'Z1', 'Z2']) {
+        this.load = htmlElement('select', {id: 'matchedLoad',
+            'aria-label': chartControls.matchedLoad.spoken});
+        for (const choice of chartTexts.loads) {
             this.load.append(htmlElement('option', {}, choice));
         }
-        const box = (id, spoken, text) => {
+        const box = (id) => {
             const made = htmlElement('input', {id, type: 'text', autocomplete: 'off',
-                spellcheck: 'false', 'aria-label': spoken});
-            made.value = text;
+                spellcheck: 'false', 'aria-label': chartControls[id].spoken});
+            made.value = chartControls[id].initial;
             made.addEventListener('keydown', (event) => {
                 if (event.key === 'Enter') {
                     event.preventDefault();
@@ -792,38 +772,34 @@ const matchingView = {
             });
             return made;
         };
-        this.z0 = box('sourceResistance', 'Z0, resistenza della sorgente in ohm', '50');
-        this.x0 = box('sourceReactance', 'X0, reattanza della sorgente in ohm', '0');
-        this.q = box('loadedQ', 'Q delle reti a pi greco e a T', '');
-        first.append(htmlElement('label', {for: 'matchedLoad'}, 'Carico'), this.load,
-            htmlElement('label', {for: 'sourceResistance'}, 'Z0'), this.z0,
-            htmlElement('span', {}, '[Ω]'),
-            htmlElement('label', {for: 'sourceReactance'}, 'X0'), this.x0,
-            htmlElement('span', {}, '[Ω]'));
+        this.z0 = box('sourceResistance');
+        this.x0 = box('sourceReactance');
+        this.q = box('loadedQ');
+        const label = (id) => htmlElement('label', {for: id}, chartControls[id].caption);
+        first.append(label('matchedLoad'), this.load,
+            label('sourceResistance'), this.z0,
+            htmlElement('span', {}, chartControls.sourceResistance.unit),
+            label('sourceReactance'), this.x0,
+            htmlElement('span', {}, chartControls.sourceReactance.unit));
         const second = htmlElement('div', {class: 'chart-row'});
-        const kind = (id, caption, spoken, checked) => {
-            const [label, made] = checkBox(id, caption, () => {});
-            made.checked = checked;
-            made.setAttribute('aria-label', spoken);
-            return [label, made];
-        };
         let l;
         let pi;
         let t;
-        [l, this.l] = kind('networkL', 'L', 'L: reti a L', true);
-        [pi, this.pi] = kind('networkPi', 'π', 'π: reti a pi greco', false);
-        [t, this.t] = kind('networkT', 'T', 'T: reti a T', false);
-        const apply = htmlElement('button', {id: 'applyMatching', type: 'button'}, 'Applica');
+        [l, this.l] = checkBox('networkL', () => {});
+        [pi, this.pi] = checkBox('networkPi', () => {});
+        [t, this.t] = checkBox('networkT', () => {});
+        const apply = htmlElement('button', {id: 'applyMatching', type: 'button'},
+            chartControls.applyMatching.caption);
         apply.addEventListener('click', () => this.apply());
-        second.append(htmlElement('span', {}, 'Reti:'), l, pi, t,
-            htmlElement('label', {for: 'loadedQ'}, 'Q'), this.q, apply);
+        second.append(htmlElement('span', {}, chartTexts.networks), l, pi, t,
+            label('loadedQ'), this.q, apply);
         // Which point of a measured file the design is for, above its solutions or its note.
         this.point = htmlElement('p', {class: 'matching-text', id: 'matchingPoint'});
         this.point.hidden = true;
         this.note = htmlElement('p', {class: 'chart-note', id: 'matchingNote'});
         this.header = htmlElement('p', {class: 'matching-text', id: 'matchingHeader'});
         this.list = htmlElement('ul', {id: 'matchingSolutions', class: 'matching-list',
-            role: 'listbox', tabindex: 0, 'aria-label': 'Soluzioni'});
+            role: 'listbox', tabindex: 0, 'aria-label': chartControls.matchingSolutions.spoken});
         this.list.addEventListener('keydown', (event) => this.key(event));
         this.list.addEventListener('copy', (event) => {
             const solution = this.solution();
@@ -833,11 +809,13 @@ const matchingView = {
             }
         });
         this.schematic = element('svg', {id: 'matchingSchematic', class: 'schematic', role: 'img',
-            'aria-label': 'Schema della soluzione', 'aria-describedby': 'schematicDescription'});
+            'aria-label': chartControls.matchingSchematic.spoken,
+            'aria-describedby': 'schematicDescription'});
         this.schematicDescription = htmlElement('p', {class: 'visually-hidden',
             id: 'schematicDescription'});
         this.lines = htmlElement('p', {class: 'matching-text', id: 'matchingLines'});
-        this.copy = htmlElement('button', {id: 'copySolution', type: 'button'}, 'Copia soluzione');
+        this.copy = htmlElement('button', {id: 'copySolution', type: 'button'},
+            chartControls.copySolution.caption);
         this.copy.disabled = true;
         this.copy.addEventListener('click', () => {
             const solution = this.solution();
@@ -880,9 +858,9 @@ const matchingView = {
 
     choose(index) {
         chart.chooseSolution(index);
-        // The Smith chart draws the chosen path when next shown.
-        drawn.delete(smithView);
         this.showChosen();
+        // The Smith chart draws the chosen path when next shown.
+        redrawViews(false);
     },
 
     draw(width) {
@@ -919,8 +897,7 @@ const matchingView = {
         schematicSvg(this.schematic, solution ? solution.parts : [], this.shown.rails,
             this.width);
         this.schematicDescription.textContent = solution ? solution.description : '';
-        this.lines.textContent = solution ? solution.lines.join('\n')
-            : ((this.shown.solutions ?? []).length === 0 ? '' : chooseHint);
+        this.lines.textContent = solution ? solution.lines.join('\n') : chart.matchingHint();
         this.copy.disabled = !solution;
     },
 
@@ -949,7 +926,7 @@ const removeMeasured = document.getElementById('removeMeasured');
 const saveData = document.getElementById('saveData');
 const saveTouchstone = document.getElementById('saveTouchstone');
 let selected = 0;
-let drawnSerial = -1;
+let shownRevisions = null;
 let drawnWidth = 0;
 const drawn = new Set();
 
@@ -993,18 +970,21 @@ function redrawViews(changed) {
     if (chartWindow.hidden) {
         return;
     }
-    const serial = chart.serial();
+    const now = chart.revisions();
     const width = Math.floor(panels.clientWidth);
-    if (changed || serial !== drawnSerial || width !== drawnWidth) {
+    if (changed || shownRevisions === null || now.sweep !== shownRevisions.sweep ||
+        width !== drawnWidth) {
         drawn.clear();
-        if (serial !== drawnSerial) {
-            cursor = -1;
-            smithPointed = '';
-            chart.choosePoint(-1);
-        }
-        drawnSerial = serial;
         drawnWidth = width;
+    } else {
+        if (now.smith !== shownRevisions.smith) {
+            drawn.delete(smithView);
+        }
+        if (now.design !== shownRevisions.design) {
+            drawn.delete(matchingView);
+        }
     }
+    shownRevisions = now;
     const view = views[selected];
     if (!drawn.has(view)) {
         view.draw(width);
@@ -1018,14 +998,14 @@ function redrawViews(changed) {
 // The range's boxes show the range swept; with a measured impedance, whose points are its
 // file's, they show its first and last frequency and take nothing.
 function showRange() {
-    rangeFrom.value = chart.rangeFrom();
-    rangeTo.value = chart.rangeTo();
-    logarithmic.checked = chart.logarithmic();
-    const measured = chart.measured();
+    const range = chart.range();
+    rangeFrom.value = range.from;
+    rangeTo.value = range.to;
+    logarithmic.checked = range.logarithmic;
     for (const control of [rangeFrom, rangeTo, logarithmic, applyRangeButton]) {
-        control.disabled = measured;
+        control.disabled = !range.editable;
     }
-    removeMeasured.disabled = !measured;
+    removeMeasured.disabled = !chart.measured();
 }
 
 function applyRange() {
@@ -1048,8 +1028,8 @@ function openCharts() {
     views[selected].tab.focus();
 }
 
-afterClick.push((control) => {
-    if (control === 'Command1' && chart.serial() !== drawnSerial) {
+afterClick.push(() => {
+    if (form.calculated()) {
         showRange();
         redrawViews(false);
     }
@@ -1089,14 +1069,14 @@ function download(blob, name) {
 saveData.addEventListener('click', () => {
     const csv = chart.csv();
     if (csv !== '') {
-        download(new Blob([csv], {type: 'text/csv'}), 'morvane-dati.csv');
+        download(new Blob([csv], {type: 'text/csv'}), chartTexts.dataName);
     }
 });
 
 saveTouchstone.addEventListener('click', () => {
     const data = chart.touchstone(Number(document.getElementById('touchstoneConnection').value));
     if (data !== '') {
-        download(new Blob([data], {type: 'application/octet-stream'}), 'morvane-s11.s1p');
+        download(new Blob([data], {type: 'application/octet-stream'}), chartTexts.touchstoneName);
     }
 });
 

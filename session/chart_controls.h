@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace morvane {
+
+enum class ChartControlKind { Box, CheckBox, Button, List, View };
+
+// One control of the chart window, as every front end makes it: `id` is its object name in
+// the window and its element id in the page; an '&' in the caption comes before the key that
+// reaches it with Alt; `initial` is a box's first text, `checked` a check box's first state.
+struct ChartControl {
+    std::string_view id;
+    ChartControlKind kind;
+    std::string_view caption;
+    std::string_view spoken;
+    std::string_view unit;
+    std::string_view initial;
+    bool checked = false;
+};
+
+inline constexpr std::array kChartControls = {
+    // The range and the measured file, above the views.
+    ChartControl{"rangeFrom", ChartControlKind::Box, "&Da", "Da, inizio dell'intervallo in MHz",
+                 "[MHz]", ""},
+    ChartControl{"rangeTo", ChartControlKind::Box, "&A", "A, fine dell'intervallo in MHz", "[MHz]",
+                 ""},
+    ChartControl{"logarithmicScale", ChartControlKind::CheckBox, "Scala logaritmica", "", "", "",
+                 true},
+    ChartControl{"applyRange", ChartControlKind::Button, "Applica", "", "", ""},
+    ChartControl{"openMeasured", ChartControlKind::Button, "Carico misurato\u2026", "", "", ""},
+    ChartControl{"removeMeasured", ChartControlKind::Button, "Rimuovi misura", "", "", ""},
+    // "Modulo e fase".
+    ChartControl{"modulusChart", ChartControlKind::View, "",
+                 "Modulo del parallelo e della serie in frequenza", "", ""},
+    ChartControl{"phaseChart", ChartControlKind::View, "",
+                 "Fase del parallelo e della serie in frequenza", "", ""},
+    ChartControl{"resonances", ChartControlKind::View, "", "Risonanze nell'intervallo", "", ""},
+    // "Carta di Smith".
+    ChartControl{"referenceImpedance", ChartControlKind::Box, "Z&0",
+                 "Z0, impedenza di riferimento in ohm", "[\u03A9]", "50"},
+    ChartControl{"applyReference", ChartControlKind::Button, "Applica", "", "", ""},
+    ChartControl{"admittanceGrid", ChartControlKind::CheckBox, "Griglia delle ammettenze", "", "",
+                 ""},
+    ChartControl{"swrCircles", ChartControlKind::CheckBox, "Cerchi di ROS", "", "", ""},
+    ChartControl{"smithChart", ChartControlKind::View, "", "Carta di Smith", "", ""},
+    // "Tabella".
+    ChartControl{"sweepTable", ChartControlKind::View, "", "Tabella dei punti in frequenza", "",
+                 ""},
+    // "Adattamento"; the load's list holds kMatchedLoadCaptions.
+    ChartControl{"matchedLoad", ChartControlKind::List, "&Carico", "Carico da adattare", "", ""},
+    ChartControl{"sourceResistance", ChartControlKind::Box, "&Z0",
+                 "Z0, resistenza della sorgente in ohm", "[\u03A9]", "50"},
+    ChartControl{"sourceReactance", ChartControlKind::Box, "&X0",
+                 "X0, reattanza della sorgente in ohm", "[\u03A9]", "0"},
+    ChartControl{"networkL", ChartControlKind::CheckBox, "L", "L: reti a L", "", "", true},
+    ChartControl{"networkPi", ChartControlKind::CheckBox, "\u03C0", "\u03C0: reti a pi greco", "",
+                 ""},
+    ChartControl{"networkT", ChartControlKind::CheckBox, "T", "T: reti a T", "", ""},
+    ChartControl{"loadedQ", ChartControlKind::Box, "&Q", "Q delle reti a pi greco e a T", "", ""},
+    ChartControl{"applyMatching", ChartControlKind::Button, "Applica", "", "", ""},
+    ChartControl{"matchingSolutions", ChartControlKind::List, "", "Soluzioni", "", ""},
+    ChartControl{"matchingSchematic", ChartControlKind::View, "", "Schema della soluzione", "", ""},
+    ChartControl{"copySolution", ChartControlKind::Button, "Copia soluzione", "", "", ""},
+    // Under the views.
+    ChartControl{"saveImage", ChartControlKind::Button, "Salva immagine\u2026", "", "", ""},
+    ChartControl{"saveData", ChartControlKind::Button, "Salva dati\u2026", "", "", ""},
+    ChartControl{"saveTouchstone", ChartControlKind::Button, "Salva Touchstone\u2026", "", "", ""},
+};
+
+// The caption of the networks' check boxes, before them.
+inline constexpr std::string_view kNetworksCaption = "Reti:";
+
+constexpr std::optional<ChartControl> ChartControlNamed(std::string_view id) {
+    for (const ChartControl& control : kChartControls) {
+        if (control.id == id) {
+            return control;
+        }
+    }
+    return std::nullopt;
+}
+
+// The control of an id, which does not compile for an id that no control has.
+consteval ChartControl ChartControlOf(std::string_view id) {
+    const std::optional<ChartControl> control = ChartControlNamed(id);
+    if (!control) {
+        throw "no control of the chart window has this id";
+    }
+    return *control;
+}
+
+}  // namespace morvane

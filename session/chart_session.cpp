@@ -1,0 +1,526 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "session/chart_session.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "calc/csv_writer.h"
+#include "calc/entry_boxes.h"
+#include "calc/measured_impedance.h"
+#include "chart/captions.h"
+#include "session/chart_controls.h"
+
+namespace morvane {
+
+namespace {
+
+// A text cut at each line break, an empty text being one empty line, as a caption takes it.
+std::vector<std::string> LinesOf(std::string_view text) {
+    std::vector<std::string> lines;
+    while (true) {
+        const std::size_t end = text.find('\n');
+        lines.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos) {
+            return lines;
+        }
+        text.remove_prefix(end + 1);
+    }
+}
+
+// Labels and marks at the size they have in a window of the chart's usual size, for what does
+// not depend on where the labels go: the description and the notes.
+constexpr double kUsualFontSize = 0.05;
+constexpr double kUsualMarkRadius = 0.02;
+
+// "Adattamento" before any Calcola.
+MatchingView NoDesign() {
+    MatchingView view;
+    view.note = std::string(kNoCalculationNote);
+    return view;
+}
+
+// How far a key moves a point already chosen.
+long long StepsOf(PointStep step, long long page) {
+    switch (step) {
+        case PointStep::Next:
+            return 1;
+        case PointStep::Previous:
+            return -1;
+        case PointStep::PageUp:
+            return page;
+        case PointStep::PageDown:
+            return -page;
+        case PointStep::First:
+        case PointStep::Last:
+            break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+// Every box and check box starts as the controls' table has it.
+ChartSession::ChartSession()
+    : rangeBoxes_{"", "", ChartControlOf("logarithmicScale").checked, true},
+      reference_(ReadReferenceImpedance(ChartControlOf("referenceImpedance").initial).value),
+      referenceText_(ChartControlOf("referenceImpedance").initial),
+      request_{MatchedLoad::Parallel, std::string(ChartControlOf("sourceResistance").initial),
+               std::string(ChartControlOf("sourceReactance").initial), std::nullopt},
+      kinds_{ChartControlOf("networkL").checked, ChartControlOf("networkPi").checked,
+             ChartControlOf("networkT").checked},
+      matching_(NoDesign()) {}
+
+const std::string& ChartSession::DecimalMark() const {
+    return calculated_->decimalMark;
+}
+
+// ---- Events ----
+
+void ChartSession::Follow(const FormState& calculated) {
+    calculated_ = calculated;
+    if (calculated.entryMode == EntryMode::ComponentValues && !rangeChosen_) {
+        const BoxReading f = ReadBox(calculated, BoxOf("f"));
+        range_ = f.problem ? std::nullopt : DefaultRange(f.value);
+        if (!measured_) {
+            ShowRangeOf(range_);
+        }
+    }
+    Resweep();
+    Redesign(false);
+}
+
+std::optional<std::string> ChartSession::ApplyRange(const std::string& from, const std::string& to,
+                                                    bool logarithmic) {
+    if (measured_) {
+        return std::nullopt;
+    }
+    // The boxes keep what was typed, taken or not.
+    rangeBoxes_.from = from;
+    rangeBoxes_.to = to;
+    rangeBoxes_.logarithmic = logarithmic;
+    const RangeReading reading = ReadRange(from, to, logarithmic);
+    if (reading.problem) {
+        return reading.problem;
+    }
+    range_ = reading.sweep;
+    rangeChosen_ = true;
+    Resweep();
+    return std::nullopt;
+}
+
+std::optional<std::string> ChartSession::ApplyReference(const std::string& text) {
+    const BoxReading reading = ReadReferenceImpedance(text);
+    if (reading.problem) {
+        return reading.problem;
+    }
+    reference_ = reading.value;
+    referenceText_ = text;
+    // The point chosen is read out again against the new Z0.
+    pointedReadout_.reset();
+    ++revisions_.smith;
+    ++revisions_.point;
+    return std::nullopt;
+}
+
+std::optional<std::string> ChartSession::OpenMeasured(MeasuredLoadReading reading) {
+    if (reading.problem) {
+        return reading.problem;
+    }
+    measured_ = std::make_shared<const MeasuredLoad>(std::move(reading.load));
+    ShowRangeOf(range_);
+    Resweep();
+    Redesign(false);
+    return std::nullopt;
+}
+
+void ChartSession::RemoveMeasured() {
+    if (!measured_) {
+        return;
+    }
+    measured_.reset();
+    ShowRangeOf(range_);
+    Resweep();
+    Redesign(false);
+}
+
+void ChartSession::PointAtPlot(double x) {
+    if (frequency_) {
+        if (const std::optional<std::size_t> nearest = NearestPoint(*frequency_, x)) {
+            SetPoint(*nearest);
+        }
+    }
+}
+
+void ChartSession::PointAtSmith(const SmithView& shown, Place place, double distance) {
+    const SmithHit hit = SmithHitAt(shown, place, distance);
+    if (hit.mark) {
+        pointedReadout_ = shown.marks[*hit.mark].readout;
+        ++revisions_.point;
+    } else if (hit.sweepPoint) {
+        SetPoint(*hit.sweepPoint);
+    }
+}
+
+// A sweep and a measured file (which the reader takes only with a point) have a point at least.
+void ChartSession::StepPoint(PointStep step) {
+    if (!response_) {
+        return;
+    }
+    const std::size_t points = response_->points.size();
+    const auto last = static_cast<long long>(points) - 1;
+    switch (step) {
+        case PointStep::First:
+            SetPoint(0);
+            return;
+        case PointStep::Last:
+            SetPoint(points - 1);
+            return;
+        case PointStep::Next:
+        case PointStep::Previous:
+        case PointStep::PageUp:
+        case PointStep::PageDown:
+            break;
+    }
+    const long long steps =
+        StepsOf(step, std::max<long long>(1, static_cast<long long>(points / 20)));
+    if (!chosenPoint_) {
+        // The first step lands on the start point, where there is one; else on the end it
+        // steps away from.
+        const std::optional<std::size_t> start = StartPoint();
+        SetPoint(start ? *start : static_cast<std::size_t>(steps > 0 ? 0 : last));
+        return;
+    }
+    SetPoint(static_cast<std::size_t>(
+        std::clamp(static_cast<long long>(*chosenPoint_) + steps, 0LL, last)));
+}
+
+void ChartSession::ChoosePoint(std::size_t index) {
+    SetPoint(index);
+}
+
+void ChartSession::SetPoint(std::size_t index) {
+    if (!response_ || index >= response_->points.size() || chosenPoint_ == index) {
+        return;
+    }
+    chosenPoint_ = index;
+    pointedReadout_.reset();
+    ++revisions_.point;
+    if (measured_) {
+        // The marks stand at the chosen point of the file, and the design is made there.
+        ++revisions_.smith;
+        Redesign(true);
+    }
+}
+
+void ChartSession::ShowAdmittanceGrid(bool shown) {
+    admittanceGrid_ = shown;
+    ++revisions_.smith;
+}
+
+void ChartSession::ShowSwrCircles(bool shown) {
+    swrCircles_ = shown;
+    ++revisions_.smith;
+}
+
+std::optional<std::string> ChartSession::ApplyMatching(const MatchingBoxes& boxes) {
+    MatchRequest request;
+    request.load = boxes.load;
+    request.sourceResistance = boxes.sourceResistance;
+    request.sourceReactance = boxes.sourceReactance;
+    if (boxes.pi || boxes.t) {
+        request.loadedQ = boxes.loadedQ;
+    }
+    if (calculated_) {
+        MatchDesign design = DesignFor(request);
+        // A box the rules refuse, or a load that cannot be matched, stops it with its
+        // message, and what was shown stays.
+        if (design.outcome == MatchOutcome::Stopped) {
+            return design.message;
+        }
+        design_ = std::move(design);
+    }
+    request_ = std::move(request);
+    kinds_ = {boxes.l, boxes.pi, boxes.t};
+    DescribeMatching();
+    chosenSolution_.reset();
+    ++revisions_.design;
+    ++revisions_.solution;
+    ++revisions_.smith;
+    return std::nullopt;
+}
+
+void ChartSession::ChooseSolution(std::optional<std::size_t> row) {
+    if (row && *row >= matching_.solutions.size()) {
+        row.reset();
+    }
+    if (row != chosenSolution_) {
+        chosenSolution_ = row;
+        ++revisions_.solution;
+        ++revisions_.smith;
+    }
+}
+
+// ---- What follows from the events ----
+
+// The range's boxes show the range swept; with a measured file, whose points are the sweep,
+// its first and last frequency, and they take nothing.
+void ChartSession::ShowRangeOf(const std::optional<Sweep>& range) {
+    std::optional<Sweep> shown = range;
+    if (measured_) {
+        const double first = measured_->points.front().frequency;
+        shown =
+            Sweep{first, measured_->points.back().frequency, measured_->points.size(), first > 0.0};
+    }
+    rangeBoxes_.from = shown ? EntryText(shown->start) : std::string();
+    rangeBoxes_.to = shown ? EntryText(shown->end) : std::string();
+    rangeBoxes_.logarithmic = shown ? shown->logarithmic : true;
+    rangeBoxes_.editable = measured_ == nullptr;
+}
+
+// A new sweep, of which no point is chosen yet.
+void ChartSession::Resweep() {
+    chosenPoint_.reset();
+    pointedReadout_.reset();
+    response_.reset();
+    frequency_.reset();
+    ++revisions_.sweep;
+    ++revisions_.point;
+    ++revisions_.smith;
+    if (Note()) {
+        return;
+    }
+    std::optional<double> calculatedFrequency;
+    if (measured_) {
+        // The form's f is not one of the file's: nothing is marked for it.
+        response_ =
+            std::make_shared<const FrequencyResponse>(SweepMeasured(*calculated_, measured_));
+    } else {
+        response_ =
+            std::make_shared<const FrequencyResponse>(SweepFrequency(*calculated_, *range_));
+        // The calculated f is marked where Calcola read one.
+        const BoxReading f = ReadBox(*calculated_, BoxOf("f"));
+        if (!f.problem) {
+            calculatedFrequency = f.value;
+        }
+    }
+    frequency_ = DescribeFrequencyView(*response_, calculatedFrequency, calculated_->decimalMark);
+}
+
+// Designs again with the request as last applied. Another point of the same file keeps the
+// solution chosen where the new design has one of its title, so that its path follows the
+// point; anything else leaves none chosen.
+void ChartSession::Redesign(bool keepSolution) {
+    if (!calculated_) {
+        return;
+    }
+    std::optional<std::string> kept;
+    if (keepSolution && chosenSolution_) {
+        kept = matching_.solutions[*chosenSolution_].title;
+    }
+    design_ = DesignFor(request_);
+    DescribeMatching();
+    chosenSolution_.reset();
+    if (kept) {
+        for (std::size_t row = 0; row < matching_.solutions.size(); ++row) {
+            if (matching_.solutions[row].title == *kept) {
+                chosenSolution_ = row;
+                break;
+            }
+        }
+    }
+    ++revisions_.design;
+    ++revisions_.solution;
+    ++revisions_.smith;
+}
+
+void ChartSession::DescribeMatching() {
+    matching_ =
+        design_ ? DescribeMatchingView(*design_, kinds_, calculated_->decimalMark) : NoDesign();
+}
+
+MatchDesign ChartSession::DesignFor(const MatchRequest& request) const {
+    if (const std::optional<MeasuredMatchPoint> point = MeasuredPoint()) {
+        return DesignMatchAtPoint(*response_, point->index, request);
+    }
+    return DesignMatchFor(*calculated_, request);
+}
+
+// ---- State ----
+
+std::optional<std::size_t> ChartSession::StartPoint() const {
+    if (!frequency_) {
+        return std::nullopt;
+    }
+    if (frequency_->calculatedPoint) {
+        return frequency_->calculatedPoint;
+    }
+    if (MeasuredPoint()) {
+        return MatchPointOf(*measured_, *calculated_, std::nullopt).index;
+    }
+    return std::nullopt;
+}
+
+std::optional<MeasuredMatchPoint> ChartSession::MeasuredPoint() const {
+    // A sweep of the file is made only with a Calcola.
+    if (!measured_ || !response_) {
+        return std::nullopt;
+    }
+    return MatchPointOf(*measured_, *calculated_, chosenPoint_);
+}
+
+// ---- Descriptions ----
+
+std::optional<std::string> ChartSession::Note() const {
+    if (!calculated_) {
+        return std::string(kNoCalculationNote);
+    }
+    if (calculated_->entryMode == EntryMode::DirectReactances && !measured_) {
+        return std::string(kDirectModeNote);
+    }
+    if (!range_ && !measured_) {
+        return std::string(kNoRangeNote);
+    }
+    return std::nullopt;
+}
+
+std::string ChartSession::FrequencyReadoutText() const {
+    // A point is chosen only in a sweep.
+    if (!chosenPoint_) {
+        return std::string(kFrequencyReadoutHint);
+    }
+    return FrequencyReadout(*response_, *chosenPoint_, calculated_->decimalMark);
+}
+
+std::string ChartSession::PlotsDescription() const {
+    if (chosenPoint_) {
+        return FrequencyReadoutText();
+    }
+    return frequency_ ? frequency_->description : std::string();
+}
+
+SmithView ChartSession::Smith(double fontSize, double markRadius) const {
+    SmithInput input;
+    input.calculated = Calculated();
+    input.response = response_.get();
+    // A measured impedance's marks stand at the chosen point of its file, or the start point.
+    if (const std::optional<MeasuredMatchPoint> point = MeasuredPoint()) {
+        input.measuredPoint = point->index;
+    }
+    input.reference = reference_;
+    input.referenceText = referenceText_;
+    input.fontSize = fontSize;
+    input.markRadius = markRadius;
+    input.admittanceGrid = admittanceGrid_;
+    input.swrCircles = swrCircles_;
+    const std::optional<MatchPath> path = ChosenMatchPath();
+    input.matchPath = path ? &*path : nullptr;
+    return DescribeSmithView(input);
+}
+
+std::string ChartSession::SmithReadoutText() const {
+    if (pointedReadout_) {
+        return *pointedReadout_;
+    }
+    if (chosenPoint_) {
+        return SmithReadout(*response_, *chosenPoint_, reference_, calculated_->decimalMark);
+    }
+    return std::string(kSmithReadoutHint);
+}
+
+std::string ChartSession::SmithDescription(const SmithView* shown) const {
+    if (pointedReadout_ || chosenPoint_) {
+        return SmithReadoutText();
+    }
+    if (!calculated_) {
+        return std::string(kNoCalculationNote);
+    }
+    return shown != nullptr ? shown->description
+                            : Smith(kUsualFontSize, kUsualMarkRadius).description;
+}
+
+std::vector<std::string> ChartSession::SmithNotes() const {
+    return Smith(kUsualFontSize, kUsualMarkRadius).notes;
+}
+
+std::vector<std::string> ChartSession::MatchingPointLines() const {
+    const std::optional<MeasuredMatchPoint> point = MeasuredPoint();
+    if (!point) {
+        return {};
+    }
+    return MeasuredPointLines(*measured_, *point, calculated_->decimalMark);
+}
+
+std::string ChartSession::MatchingHint() const {
+    if (matching_.solutions.empty() || chosenSolution_) {
+        return {};
+    }
+    return std::string(kChooseSolutionHint);
+}
+
+const MatchSolution* ChartSession::ChosenSolutionDesign() const {
+    // A row is chosen only in a design's list, of which `shown` names each row's solution.
+    if (!chosenSolution_) {
+        return nullptr;
+    }
+    return &design_->solutions[matching_.shown[*chosenSolution_]];
+}
+
+std::optional<MatchPath> ChartSession::ChosenMatchPath() const {
+    const MatchSolution* solution = ChosenSolutionDesign();
+    if (solution == nullptr) {
+        return std::nullopt;
+    }
+    return DescribeMatchPath(solution->elements, design_->load, reference_);
+}
+
+std::vector<std::string> ChartSession::Caption(ChartTab tab) const {
+    CaptionInput input;
+    input.calculated = Calculated();
+    input.response = response_.get();
+    switch (tab) {
+        case ChartTab::Frequency:
+            if (frequency_) {
+                input.more = LinesOf(frequency_->resonances);
+            }
+            break;
+        case ChartTab::Smith:
+            input.referenceText = referenceText_;
+            input.more = SmithNotes();
+            break;
+        case ChartTab::Table:
+        case ChartTab::Matching:
+            break;
+    }
+    return ExportCaption(input);
+}
+
+std::string ChartSession::Csv() const {
+    if (!response_) {
+        return {};
+    }
+    // Exactly what morvane-calc --csv writes for the same quantities and range.
+    std::string csv = CsvHeader();
+    if (measured_) {
+        for (const ImpedancePoint& point : measured_->points) {
+            AppendCsvRow(csv, RunMeasuredPoint(response_->given, measured_->impedance, point, "."));
+        }
+        return csv;
+    }
+    RunSweep(response_->given, BoxOf("f"), response_->sweep, ".",
+             [&csv](std::size_t /*index*/, const CalculationOutcome& outcome) {
+                 AppendCsvRow(csv, outcome);
+             });
+    return csv;
+}
+
+std::string ChartSession::Touchstone(Connection connection) const {
+    if (!response_) {
+        return {};
+    }
+    return ResponseTouchstone(*response_, connection, reference_);
+}
+
+}  // namespace morvane

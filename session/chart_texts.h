@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace morvane {
+
+// What the chart window says where no number is shown: its title, its tabs, the hints that
+// stand in the readouts before a point is chosen, the file dialogs' names and filters. Every
+// front end of the chart window takes them from here.
+inline constexpr std::string_view kChartWindowTitle = "Morvane: grafico";
+
+enum class ChartTab { Frequency, Smith, Table, Matching };
+inline constexpr std::array<std::string_view, 4> kChartTabCaptions = {
+    "Modulo e fase", "Carta di Smith", "Tabella", "Adattamento"};
+
+inline constexpr std::string_view kFrequencyReadoutHint =
+    "Punta una curva, o usa le frecce sul grafico, per leggere i valori di un punto.";
+inline constexpr std::string_view kSmithReadoutHint =
+    "Punta un'impedenza o un percorso, o usa le frecce sulla carta, per leggerne i valori.";
+// Under a list of solutions of which none is chosen.
+inline constexpr std::string_view kChooseSolutionHint =
+    "Scegli una soluzione nell'elenco per vederne lo schema e il percorso sulla carta di Smith.";
+
+// The loads "Adattamento" matches, in the order of MatchedLoad.
+inline constexpr std::array<std::string_view, 4> kMatchedLoadCaptions = {"parallelo", "serie", "Z1",
+                                                                         "Z2"};
+
+// The file dialogs: their titles, the names they offer and their filters.
+inline constexpr std::string_view kSaveImageTitle = "Salva immagine";
+inline constexpr std::string_view kSaveImageName = "morvane-grafico.png";
+inline constexpr std::string_view kPngFilter = "Immagine PNG (*.png)";
+inline constexpr std::string_view kSvgFilter = "Immagine SVG (*.svg)";
+inline constexpr std::string_view kSaveDataTitle = "Salva dati";
+inline constexpr std::string_view kSaveDataName = "morvane-dati.csv";
+inline constexpr std::string_view kCsvFilter = "Dati CSV (*.csv)";
+inline constexpr std::string_view kSaveTouchstoneTitle = "Salva Touchstone";
+inline constexpr std::string_view kSaveTouchstoneName = "morvane-s11.s1p";
+inline constexpr std::string_view kParallelTouchstoneFilter =
+    "Touchstone, S11 del parallelo (*.s1p)";
+inline constexpr std::string_view kSeriesTouchstoneFilter = "Touchstone, S11 della serie (*.s1p)";
+inline constexpr std::string_view kOpenMeasuredTitle = "Carico misurato";
+inline constexpr std::string_view kMeasuredZ1Filter =
+    "Z1 misurata, Touchstone a una porta (*.s1p *.S1P)";
+inline constexpr std::string_view kMeasuredZ2Filter =
+    "Z2 misurata, Touchstone a una porta (*.s1p *.S1P)";
+
+}  // namespace morvane

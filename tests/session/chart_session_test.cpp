@@ -1,0 +1,656 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The chart session's rules as tables of events and what the session then describes. The
+// same tables run natively and, compiled to WebAssembly, under node.
+#include "session/chart_session.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/form_fixture.h"
+#include "calc/measured_response.h"
+#include "case_name.h"
+#include "chart/chart_forms.h"
+
+namespace morvane {
+namespace {
+
+using testing_support::CaseName;
+using testing_support::TwoCoils;
+
+// A readout or a description begins as expected.
+void ExpectOpening(const std::string& text, const std::string& expected) {
+    EXPECT_EQ(text.substr(0, expected.size()), expected) << text;
+}
+
+// The coils of TwoCoils calculated at 7 MHz, in the given mark.
+FormState CoilsAt7(const char* mark) {
+    FormState form = TwoCoils(mark);
+    testing_support::Type(form, {{EntryBox::Text5, "7"}});
+    return testing_support::Calculated(form);
+}
+
+// A measured antenna as Z1 in ohm at 6.5, 7.1 and 7.5 MHz, read as a front end reads it.
+MeasuredLoadReading Antenna(const std::string& text =
+                                "# MHz Z RI R 1\n"
+                                "6.5 30 -40\n"
+                                "7.1 50 10\n"
+                                "7.5 20 5\n") {
+    std::size_t offset = 0;
+    return ReadMeasuredLoad(
+        Impedance::Z1, "antenna.s1p",
+        [&text, &offset](char* buffer, std::size_t capacity) -> std::optional<std::size_t> {
+            const std::size_t n = text.copy(buffer, capacity, offset);
+            offset += n;
+            return n;
+        });
+}
+
+// The sessions the rows start from.
+enum class Start {
+    Nothing,        // no Calcola yet
+    Coils,          // the coils at 1 MHz: 0.1 to 10 MHz, 1001 points, 1 MHz at point 500
+    CoilsOutside,   // the same with 20 to 30 MHz applied: f lies outside
+    Direct,         // reactances typed directly
+    MeasuredAt7,    // the coils at 7 MHz with the antenna as Z1: 7.1 MHz is the nearest point
+    MeasuredFirst,  // the antenna opened before any Calcola
+};
+
+void StartFrom(ChartSession& session, Start start) {
+    switch (start) {
+        case Start::Nothing:
+            return;
+        case Start::Coils:
+            session.Follow(TwoCoils("."));
+            return;
+        case Start::CoilsOutside:
+            session.Follow(TwoCoils("."));
+            ASSERT_FALSE(session.ApplyRange("20", "30", true));
+            return;
+        case Start::Direct:
+            session.Follow(testing_support::Direct("10", "5", "20", "7"));
+            return;
+        case Start::MeasuredAt7:
+            session.Follow(CoilsAt7("."));
+            ASSERT_FALSE(session.OpenMeasured(Antenna()));
+            return;
+        case Start::MeasuredFirst:
+            ASSERT_FALSE(session.OpenMeasured(Antenna()));
+            return;
+    }
+}
+
+// ---- The chosen point and the keys ----
+
+struct StepCase {
+    const char* name;
+    Start start;
+    std::vector<PointStep> steps;
+    std::optional<std::size_t> chosen;
+    std::optional<std::size_t> pointed = std::nullopt;  // a point chosen before the keys
+};
+MORVANE_PRINTS_AS_NAME(StepCase)
+
+using S = PointStep;
+const StepCase kSteps[] = {
+    {"FirstRightLandsOnTheCalculatedF", Start::Coils, {S::Next}, 500},
+    {"FirstLeftLandsOnTheCalculatedF", Start::Coils, {S::Previous}, 500},
+    {"FirstPageUpLandsOnTheCalculatedF", Start::Coils, {S::PageUp}, 500},
+    {"RightThenRight", Start::Coils, {S::Next, S::Next}, 501},
+    {"RightThenLeft", Start::Coils, {S::Next, S::Previous}, 499},
+    {"PageUpIsATwentiethOfThePoints", Start::Coils, {S::Next, S::PageUp}, 550},
+    {"PageDownIsATwentiethOfThePoints", Start::Coils, {S::Next, S::PageDown}, 450},
+    {"HomeBeforeAnyPoint", Start::Coils, {S::First}, 0},
+    {"EndBeforeAnyPoint", Start::Coils, {S::Last}, 1000},
+    {"LeftAtTheFirstPointStays", Start::Coils, {S::First, S::Previous}, 0},
+    {"RightAtTheLastPointStays", Start::Coils, {S::Last, S::Next}, 1000},
+    {"PageDownStopsAtTheFirstPoint", Start::Coils, {S::First, S::Next, S::Next, S::PageDown}, 0},
+    {"PageUpStopsAtTheLastPoint", Start::Coils, {S::Last, S::Previous, S::PageUp}, 1000},
+    {"OutsideTheRangeRightStartsAtTheFirst", Start::CoilsOutside, {S::Next}, 0},
+    {"OutsideTheRangeLeftStartsAtTheLast", Start::CoilsOutside, {S::Previous}, 1000},
+    {"OutsideTheRangePageDownStartsAtTheLast", Start::CoilsOutside, {S::PageDown}, 1000},
+    {"DirectModeMovesNothing", Start::Direct, {S::Next, S::Last, S::First}, std::nullopt},
+    {"NoCalculationMovesNothing", Start::Nothing, {S::Next, S::Last}, std::nullopt},
+    {"MeasuredFileFirstRightLandsNearestF", Start::MeasuredAt7, {S::Next}, 1},
+    {"MeasuredFileFirstLeftLandsNearestF", Start::MeasuredAt7, {S::Previous}, 1},
+    // Three points: a twentieth of them is less than one, and a page is one point.
+    {"MeasuredFilePageIsOnePoint", Start::MeasuredAt7, {S::First, S::PageUp}, 1},
+    {"MeasuredFileHome", Start::MeasuredAt7, {S::Last, S::First}, 0},
+    {"MeasuredFileWithoutCalcolaMovesNothing", Start::MeasuredFirst, {S::Next}, std::nullopt},
+    {"ThePointerChoosesAPoint", Start::Coils, {}, 7, 7},
+    {"KeysStepFromThePointersPoint", Start::Coils, {S::Next}, 8, 7},
+    {"ThePointerOnTheLastPoint", Start::Coils, {}, 1000, 1000},
+    {"NoPointJustBeyondTheSweep", Start::Coils, {}, std::nullopt, 1001},
+    {"NoPointFarBeyondTheSweep", Start::Coils, {}, std::nullopt, 5000},
+    {"NoPointerWithoutASweep", Start::Nothing, {}, std::nullopt, 0},
+    {"NoPointerInDirectMode", Start::Direct, {}, std::nullopt, 0},
+};
+
+class ChosenPointTest : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(ChosenPointTest, KeysMoveTheOnePoint) {
+    const StepCase& row = GetParam();
+    ChartSession session;
+    StartFrom(session, row.start);
+    if (row.pointed) {
+        session.ChoosePoint(*row.pointed);
+    }
+    for (const PointStep step : row.steps) {
+        session.StepPoint(step);
+    }
+    EXPECT_EQ(session.ChosenPoint(), row.chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ChosenPointTest, ::testing::ValuesIn(kSteps), CaseName<StepCase>);
+
+// ---- What stands in place of the views, and the range's boxes ----
+
+struct RangeCase {
+    const char* name;
+    Start start;
+    void (*then)(ChartSession&);
+    std::optional<std::string> note;
+    RangeBoxes boxes;
+    bool canSave;
+};
+MORVANE_PRINTS_AS_NAME(RangeCase)
+
+const char* const kNoCalculation =
+    "Nessun calcolo da mostrare: premi Calcola nella finestra di Morvane.";
+const char* const kDirect =
+    "Con le reattanze inserite direttamente non c'è una frequenza da far variare: scegli "
+    "«Inserisci i valori di L o di C» per vedere le curve.";
+
+const RangeCase kRanges[] = {
+    {"NoCalculation", Start::Nothing, nullptr, kNoCalculation, {"", "", true, true}, false},
+    {"ACalcolaGivesItsRange", Start::Coils, nullptr, std::nullopt, {"0.1", "10", true, true}, true},
+    {"DirectModeHasNoFrequency", Start::Direct, nullptr, kDirect, {"", "", true, true}, false},
+    {"AnAppliedRangeStaysAcrossACalcola",
+     Start::Nothing,
+     [](ChartSession& session) {
+         ASSERT_FALSE(session.ApplyRange("2", "3", false));
+         session.Follow(TwoCoils("."));
+     },
+     std::nullopt,
+     {"2", "3", false, true},
+     true},
+    {"ARefusedRangeKeepsWhatWasTyped",
+     Start::Coils,
+     [](ChartSession& session) {
+         EXPECT_EQ(session.ApplyRange("20", "10", true),
+                   "L'inizio dell'intervallo deve essere minore della fine.");
+         EXPECT_DOUBLE_EQ(session.Response()->sweep.start, 0.1);
+     },
+     std::nullopt,
+     {"20", "10", true, true},
+     true},
+    {"AMeasuredFileShowsItsEnds",
+     Start::MeasuredAt7,
+     nullptr,
+     std::nullopt,
+     {"6.5", "7.5", true, false},
+     true},
+    {"AMeasuredFileTakesNoRange",
+     Start::MeasuredAt7,
+     [](ChartSession& session) { EXPECT_FALSE(session.ApplyRange("1", "2", false)); },
+     std::nullopt,
+     {"6.5", "7.5", true, false},
+     true},
+    {"ARemovedFileGivesBackTheRange",
+     Start::MeasuredAt7,
+     [](ChartSession& session) { session.RemoveMeasured(); },
+     std::nullopt,
+     {"0.7", "70", true, true},
+     true},
+    {"AMeasuredFileInDirectModeIsSwept",
+     Start::Direct,
+     [](ChartSession& session) { ASSERT_FALSE(session.OpenMeasured(Antenna())); },
+     std::nullopt,
+     {"6.5", "7.5", true, false},
+     true},
+    {"AMeasuredFileBeforeAnyCalcola",
+     Start::MeasuredFirst,
+     nullptr,
+     kNoCalculation,
+     {"6.5", "7.5", true, false},
+     false},
+    {"ARemovedFileGivesBackAnAppliedLinearRange",
+     Start::Nothing,
+     [](ChartSession& session) {
+         ASSERT_FALSE(session.ApplyRange("2", "3", false));
+         session.Follow(TwoCoils("."));
+         ASSERT_FALSE(session.OpenMeasured(Antenna()));
+         session.RemoveMeasured();
+     },
+     std::nullopt,
+     {"2", "3", false, true},
+     true},
+    // A file that starts at 0 Hz cannot be swept by ratio.
+    {"AFileFromZeroIsLinear",
+     Start::Coils,
+     [](ChartSession& session) {
+         ASSERT_FALSE(session.OpenMeasured(Antenna("# MHz Z RI R 1\n0 50 0\n1 50 0\n")));
+     },
+     std::nullopt,
+     {"0", "1", false, false},
+     true},
+    {"AFileJustAboveZeroIsByRatio",
+     Start::Coils,
+     [](ChartSession& session) {
+         ASSERT_FALSE(session.OpenMeasured(Antenna("# MHz Z RI R 1\n0.05 50 0\n1 50 0\n")));
+     },
+     std::nullopt,
+     {"0.05", "1", true, false},
+     true},
+    // In direct mode f is not read: the range stays as it was, and no sweep is shown.
+    {"DirectModeAfterASweepKeepsTheRange",
+     Start::Coils,
+     [](ChartSession& session) {
+         FormState direct = testing_support::Direct("10", "5", "20", "7");
+         testing_support::Type(direct, {{EntryBox::Text5, "5"}});
+         session.Follow(direct);
+     },
+     kDirect,
+     {"0.1", "10", true, true},
+     false},
+    {"AMalformedFileChangesNothing",
+     Start::Coils,
+     [](ChartSession& session) {
+         EXPECT_TRUE(session.OpenMeasured(Antenna("# MHz Z RI R 1\n6.5 30\n")));
+     },
+     std::nullopt,
+     {"0.1", "10", true, true},
+     true},
+};
+
+class RangeTest : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(RangeTest, NotesAndBoxes) {
+    const RangeCase& row = GetParam();
+    ChartSession session;
+    StartFrom(session, row.start);
+    if (row.then != nullptr) {
+        row.then(session);
+    }
+    EXPECT_EQ(session.Note(), row.note);
+    EXPECT_EQ(session.Range().from, row.boxes.from);
+    EXPECT_EQ(session.Range().to, row.boxes.to);
+    EXPECT_EQ(session.Range().logarithmic, row.boxes.logarithmic);
+    EXPECT_EQ(session.Range().editable, row.boxes.editable);
+    EXPECT_EQ(session.CanSave(), row.canSave);
+    EXPECT_EQ(session.Frequency() != nullptr, row.canSave);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, RangeTest, ::testing::ValuesIn(kRanges), CaseName<RangeCase>);
+
+// ---- The readouts ----
+
+TEST(ChartSessionReadouts, HintsUntilAPointIsChosen) {
+    ChartSession session;
+    session.Follow(TwoCoils("."));
+    EXPECT_EQ(session.FrequencyReadoutText(),
+              "Punta una curva, o usa le frecce sul grafico, per leggere i valori di un punto.");
+    EXPECT_EQ(session.SmithReadoutText(),
+              "Punta un'impedenza o un percorso, o usa le frecce "
+              "sulla carta, per leggerne i valori.");
+    ExpectOpening(session.PlotsDescription(), "Da 100.00 kHz a 10.000");
+    session.StepPoint(PointStep::Next);
+    ExpectOpening(session.FrequencyReadoutText(), "f = 1.0000 MHz: |Z");
+    EXPECT_EQ(session.PlotsDescription(), session.FrequencyReadoutText());
+    ExpectOpening(session.SmithReadoutText(), "f = 1.0000 MHz. ");
+    EXPECT_EQ(session.SmithDescription(), session.SmithReadoutText());
+    // A new sweep chooses nothing yet.
+    session.Follow(TwoCoils("."));
+    EXPECT_FALSE(session.ChosenPoint().has_value());
+}
+
+TEST(ChartSessionReadouts, AnImpedancePointedAtIsReadOutUntilAPointIsChosen) {
+    ChartSession session;
+    session.Follow(TwoCoils("."));
+    const SmithView shown = session.Smith(0.05, 0.02);
+    session.PointAtSmith(shown, shown.marks.at(0).at, 0.01);
+    ExpectOpening(session.SmithReadoutText(),
+                  "Z1 = 10.000 \u03A9 + j6.2832 \u03A9: |\u0393| = 0.6712");
+    EXPECT_FALSE(session.ChosenPoint().has_value());
+    EXPECT_EQ(session.SmithDescription(), session.SmithReadoutText());
+    session.StepPoint(PointStep::First);
+    ExpectOpening(session.SmithReadoutText(), "f = 100.00 kHz. ");
+    // The pointer on an impedance again, then on the point already chosen: the impedance's
+    // readout stays; a new sweep gives the hint.
+    session.PointAtSmith(shown, shown.marks.at(0).at, 0.01);
+    session.ChoosePoint(0);
+    ExpectOpening(session.SmithReadoutText(), "Z1 = 10.000 \u03A9 + j6.2832 \u03A9");
+    session.Follow(TwoCoils("."));
+    EXPECT_EQ(session.SmithReadoutText(),
+              "Punta un'impedenza o un percorso, o usa le frecce "
+              "sulla carta, per leggerne i valori.");
+}
+
+TEST(ChartSessionReadouts, TheSmithChartAsDrawnIsWhatIsDescribed) {
+    ChartSession session;
+    session.Follow(TwoCoils("."));
+    SmithView drawn;
+    drawn.description = "Z0 = 50 \u03A9. as drawn";
+    EXPECT_EQ(session.SmithDescription(&drawn), "Z0 = 50 \u03A9. as drawn");
+    ExpectOpening(session.SmithDescription(),
+                  "Z0 = 50 \u03A9. Z1 = 10.000 \u03A9 + j6.2832 \u03A9");
+}
+
+TEST(ChartSessionReadouts, ZeroIsNoReference) {
+    ChartSession session;
+    session.Follow(TwoCoils("."));
+    EXPECT_EQ(session.ApplyReference("0"), "Z0 deve essere maggiore di zero.");
+    EXPECT_EQ(session.ReferenceText(), "50");
+    EXPECT_FALSE(session.ApplyReference("75"));
+    ExpectOpening(session.Smith(0.05, 0.02).description, "Z0 = 75 \u03A9. ");
+}
+
+// ---- The marks and the design at the chosen point of a measured file ----
+
+struct MeasuredPointCase {
+    const char* name;
+    std::vector<PointStep> steps;
+    std::string z1;     // the Smith chart's mark of the measured Z1
+    std::string named;  // the line above the design
+    double designedAt;  // the design's f, MHz
+};
+MORVANE_PRINTS_AS_NAME(MeasuredPointCase)
+
+const MeasuredPointCase kMeasuredPoints[] = {
+    {"BeforeAnyPointTheNearest",
+     {},
+     "Z1 misurata = 50.000 \u03A9 + j10.000 \u03A9",
+     "Misura: antenna.s1p come Z1, punto 2 di 3, a 7.1000 MHz: il più vicino a f = 7.0000 MHz "
+     "del calcolo.",
+     7.1},
+    {"TheFirstChosen",
+     {S::First},
+     "Z1 misurata = 30.000 \u03A9 \u2212 j40.000 \u03A9",
+     "Misura: antenna.s1p come Z1, punto 1 di 3, a 6.5000 MHz, scelto sui grafici.",
+     6.5},
+    {"TheLastChosen",
+     {S::Next, S::Next},
+     "Z1 misurata = 20.000 \u03A9 + j5.0000 \u03A9",
+     "Misura: antenna.s1p come Z1, punto 3 di 3, a 7.5000 MHz, scelto sui grafici.",
+     7.5},
+};
+
+class MeasuredPointTest : public ::testing::TestWithParam<MeasuredPointCase> {};
+
+TEST_P(MeasuredPointTest, MarksAndDesignFollowTheChosenPoint) {
+    const MeasuredPointCase& row = GetParam();
+    ChartSession session;
+    StartFrom(session, Start::MeasuredAt7);
+    for (const PointStep step : row.steps) {
+        session.StepPoint(step);
+    }
+    const SmithView view = session.Smith(0.05, 0.02);
+    ASSERT_EQ(view.marks.size(), 4u);
+    EXPECT_EQ(view.marks[0].value, row.z1);
+    ASSERT_FALSE(session.MatchingPointLines().empty());
+    EXPECT_EQ(session.MatchingPointLines().front(), row.named);
+    ASSERT_NE(session.Design(), nullptr);
+    EXPECT_DOUBLE_EQ(session.Design()->frequency, row.designedAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(MeasuredPoints, MeasuredPointTest, ::testing::ValuesIn(kMeasuredPoints),
+                         CaseName<MeasuredPointCase>);
+
+// ---- The chosen solution ----
+
+struct SolutionCase {
+    const char* name;
+    Start start;
+    void (*then)(ChartSession&);
+    bool kept;  // the solution chosen first is chosen still, by its title
+};
+MORVANE_PRINTS_AS_NAME(SolutionCase)
+
+const SolutionCase kSolutions[] = {
+    {"AnotherPointOfTheFileKeepsIt", Start::MeasuredAt7,
+     [](ChartSession& session) { session.StepPoint(PointStep::First); }, true},
+    {"ThePointerOnAnotherPointKeepsIt", Start::MeasuredAt7,
+     [](ChartSession& session) { session.ChoosePoint(2); }, true},
+    {"TheSamePointAgainKeepsIt", Start::MeasuredAt7,
+     [](ChartSession& session) {
+         session.ChoosePoint(1);
+         session.ChoosePoint(1);
+     },
+     true},
+    {"ANewCalcolaClearsIt", Start::MeasuredAt7,
+     [](ChartSession& session) { session.Follow(CoilsAt7(".")); }, false},
+    {"ANewCalcolaOfTheFormClearsIt", Start::Coils,
+     [](ChartSession& session) { session.Follow(TwoCoils(".")); }, false},
+    {"RemovingTheFileClearsIt", Start::MeasuredAt7,
+     [](ChartSession& session) { session.RemoveMeasured(); }, false},
+    {"OpeningTheFileAgainClearsIt", Start::MeasuredAt7,
+     [](ChartSession& session) { ASSERT_FALSE(session.OpenMeasured(Antenna())); }, false},
+    {"ApplicaClearsIt", Start::Coils,
+     [](ChartSession& session) {
+         ASSERT_FALSE(
+             session.ApplyMatching({MatchedLoad::Parallel, "50", "0", true, false, false, ""}));
+     },
+     false},
+    {"ARefusedApplicaKeepsIt", Start::Coils,
+     [](ChartSession& session) {
+         EXPECT_EQ(session.ApplyMatching({MatchedLoad::Parallel, "0", "0", true, false, false, ""}),
+                   "La resistenza della sorgente Z0 deve essere maggiore di zero.");
+     },
+     true},
+    {"AnotherPointOfASweepKeepsIt", Start::Coils,
+     [](ChartSession& session) { session.StepPoint(PointStep::Last); }, true},
+    {"AnotherZ0KeepsIt", Start::Coils,
+     [](ChartSession& session) { ASSERT_FALSE(session.ApplyReference("75")); }, true},
+};
+
+class ChosenSolutionTest : public ::testing::TestWithParam<SolutionCase> {};
+
+TEST_P(ChosenSolutionTest, KeptOrCleared) {
+    const SolutionCase& row = GetParam();
+    ChartSession session;
+    StartFrom(session, row.start);
+    ASSERT_GE(session.Matching().solutions.size(), 2u);
+    session.ChooseSolution(1);
+    const std::string title = session.Matching().solutions[1].title;
+    ASSERT_TRUE(session.ChosenMatchPath().has_value());
+    EXPECT_EQ(session.MatchingHint(), "");
+    row.then(session);
+    if (row.kept) {
+        ASSERT_TRUE(session.ChosenSolution().has_value());
+        EXPECT_EQ(session.Matching().solutions[*session.ChosenSolution()].title, title);
+        EXPECT_TRUE(session.ChosenMatchPath().has_value());
+        EXPECT_FALSE(session.Smith(0.05, 0.02).matchPath.arcs.empty());
+    } else {
+        EXPECT_FALSE(session.ChosenSolution().has_value());
+        EXPECT_FALSE(session.ChosenMatchPath().has_value());
+        EXPECT_TRUE(session.Smith(0.05, 0.02).matchPath.arcs.empty());
+        EXPECT_EQ(session.MatchingHint(),
+                  "Scegli una soluzione nell'elenco per vederne lo schema e il percorso sulla "
+                  "carta di Smith.");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Solutions, ChosenSolutionTest, ::testing::ValuesIn(kSolutions),
+                         CaseName<SolutionCase>);
+
+struct ApplyCase {
+    const char* name;
+    Start start;
+    MatchingBoxes boxes;
+    std::optional<std::string> message;  // the refusal, and the design stays
+    std::optional<std::string> note;     // of the design taken
+    const char* titled;                  // the opening of a solution's title it lists, or none
+};
+MORVANE_PRINTS_AS_NAME(ApplyCase)
+
+const ApplyCase kApplied[] = {
+    {"TheLNetworks",
+     Start::Coils,
+     {MatchedLoad::Parallel, "50", "0", true, false, false, ""},
+     std::nullopt,
+     std::nullopt,
+     "Soluzione 1: rete a L"},
+    {"PiNetworksOfAQ",
+     Start::Coils,
+     {MatchedLoad::Parallel, "50", "0", false, true, false, "5"},
+     std::nullopt,
+     std::nullopt,
+     "Soluzione 1: rete a \u03C0 di Q 5"},
+    {"TNetworksAloneWithoutQ",
+     Start::Coils,
+     {MatchedLoad::Parallel, "50", "0", false, false, true, ""},
+     "Hai dimenticato di scrivere il Q della rete",
+     std::nullopt,
+     nullptr},
+    // 50 + j10 ohm at 7.1 MHz is already the conjugate of 50 - j10 ohm: a note, no refusal.
+    {"AMatchedLoadNeedsNoNetwork",
+     Start::MeasuredAt7,
+     {MatchedLoad::Z1, "50", "-10", true, false, false, ""},
+     std::nullopt,
+     "Il carico è già il coniugato della sorgente: non serve una rete di adattamento.",
+     nullptr},
+    // A Q below the least a pi network allows rules pi out with a message, the L networks stay.
+    {"AQBelowTheLeastIsNoRefusal",
+     Start::Coils,
+     {MatchedLoad::Parallel, "50", "0", true, true, false, "0.1"},
+     std::nullopt,
+     std::nullopt,
+     "Soluzione 1: rete a L"},
+};
+
+class ApplyMatchingTest : public ::testing::TestWithParam<ApplyCase> {};
+
+TEST_P(ApplyMatchingTest, TakenOrRefused) {
+    const ApplyCase& row = GetParam();
+    ChartSession session;
+    StartFrom(session, row.start);
+    ASSERT_FALSE(session.ApplyMatching({MatchedLoad::Series, "75", "0", true, false, false, ""}));
+    const std::string before = session.Matching().header.front();
+    EXPECT_EQ(session.ApplyMatching(row.boxes), row.message);
+    if (row.message) {
+        EXPECT_EQ(session.Matching().header.front(), before);
+        return;
+    }
+    EXPECT_EQ(session.Matching().note, row.note);
+    bool listed = row.titled == nullptr;
+    for (const MatchingSolutionView& solution : session.Matching().solutions) {
+        listed = listed || solution.title.rfind(row.titled, 0) == 0;
+    }
+    EXPECT_TRUE(listed) << (row.titled == nullptr ? "" : row.titled);
+    if (session.Matching().solutions.empty()) {
+        EXPECT_EQ(session.MatchingHint(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Applied, ApplyMatchingTest, ::testing::ValuesIn(kApplied),
+                         CaseName<ApplyCase>);
+
+TEST(ChartSessionMatching, OnlyARowOfTheListIsChosen) {
+    ChartSession session;
+    session.Follow(TwoCoils("."));
+    const std::size_t rows = session.Matching().solutions.size();
+    ASSERT_GE(rows, 1u);
+    session.ChooseSolution(0);
+    session.ChooseSolution(rows);
+    EXPECT_FALSE(session.ChosenSolution().has_value());
+    session.ChooseSolution(0);
+    session.ChooseSolution(99);
+    EXPECT_FALSE(session.ChosenSolution().has_value());
+    session.ChooseSolution(0);
+    session.ChooseSolution(std::nullopt);
+    EXPECT_FALSE(session.ChosenSolution().has_value());
+    session.ChooseSolution(rows - 1);
+    EXPECT_EQ(session.ChosenSolution(), rows - 1);
+}
+
+TEST(ChartSessionMatching, AFileOpenedBeforeAnyCalcolaIsDesignedForAtNoPoint) {
+    ChartSession session;
+    ASSERT_FALSE(session.OpenMeasured(Antenna()));
+    EXPECT_TRUE(session.MatchingPointLines().empty());
+    EXPECT_FALSE(session.MeasuredPoint().has_value());
+    EXPECT_EQ(session.Smith(0.05, 0.02).marks.size(), 0u);
+}
+
+// At 7.1 MHz the antenna is the conjugate of 50 - j10 ohm: no network, and no row to keep.
+TEST(ChartSessionMatching, APointWithoutSolutionsKeepsNoneChosen) {
+    ChartSession session;
+    StartFrom(session, Start::MeasuredAt7);
+    ASSERT_FALSE(session.ApplyMatching({MatchedLoad::Z1, "50", "-10", true, false, false, ""}));
+    session.StepPoint(PointStep::First);
+    ASSERT_FALSE(session.Matching().solutions.empty());
+    session.ChooseSolution(0);
+    session.ChoosePoint(1);
+    EXPECT_TRUE(session.Matching().solutions.empty());
+    EXPECT_FALSE(session.ChosenSolution().has_value());
+    EXPECT_FALSE(session.ChosenMatchPath().has_value());
+}
+
+// Matched in series, the file's first point lists the high-pass L network first and 7.1 MHz
+// the low-pass one: "Soluzione 1" names another network there, and none stays chosen.
+TEST(ChartSessionMatching, ATitleNumberedAnewIsAnotherSolution) {
+    ChartSession session;
+    StartFrom(session, Start::MeasuredAt7);
+    ASSERT_FALSE(session.ApplyMatching({MatchedLoad::Series, "50", "0", true, false, false, ""}));
+    session.StepPoint(PointStep::First);
+    ASSERT_GE(session.Matching().solutions.size(), 2u);
+    EXPECT_EQ(session.Matching().solutions[0].title, "Soluzione 1: rete a L, passa-alto");
+    session.ChooseSolution(0);
+    session.ChoosePoint(1);
+    ASSERT_GE(session.Matching().solutions.size(), 2u);
+    EXPECT_EQ(session.Matching().solutions[0].title, "Soluzione 1: rete a L, passa-basso");
+    EXPECT_EQ(session.Matching().solutions[1].title, "Soluzione 2: rete a L, passa-alto");
+    EXPECT_FALSE(session.ChosenSolution().has_value());
+}
+
+TEST(ChartSessionMatching, BeforeAnyCalcolaTheNoteAndTheRequestWaits) {
+    ChartSession session;
+    EXPECT_EQ(session.Matching().note, kNoCalculation);
+    // Taken without a design to check it against, and used by the first Calcola.
+    EXPECT_FALSE(session.ApplyMatching({MatchedLoad::Series, "75", "0", true, false, false, ""}));
+    session.Follow(TwoCoils("."));
+    ASSERT_NE(session.Design(), nullptr);
+    EXPECT_EQ(session.Design()->matchedLoad, MatchedLoad::Series);
+    EXPECT_DOUBLE_EQ(session.Design()->source.real(), 75.0);
+}
+
+TEST(ChartSessionMatching, TheFormsDefaultsAreFiftyAndZero) {
+    ChartSession session;
+    session.Follow(TwoCoils("."));
+    ASSERT_NE(session.Design(), nullptr);
+    EXPECT_EQ(session.Design()->source, ComplexImpedance(50.0, 0.0));
+    EXPECT_EQ(session.Design()->matchedLoad, MatchedLoad::Parallel);
+}
+
+// ---- Captions ----
+
+TEST(ChartSessionCaptions, EachViewAddsItsOwnLines) {
+    ChartSession session;
+    session.Follow(testing_support::Trap());
+    const std::vector<std::string> frequency = session.Caption(ChartTab::Frequency);
+    ASSERT_GE(frequency.size(), 2u);
+    EXPECT_EQ(frequency.back(), "Risonanza parallelo: 15.915 MHz");
+    EXPECT_EQ(frequency[frequency.size() - 2], "Risonanza serie: 15.915 MHz");
+    const std::vector<std::string> table = session.Caption(ChartTab::Table);
+    EXPECT_EQ(table.size(), frequency.size() - 2);
+    const std::vector<std::string> smith = session.Caption(ChartTab::Smith);
+    EXPECT_EQ(smith.size(), table.size() + 1);
+    EXPECT_EQ(session.Caption(ChartTab::Matching), table);
+}
+
+TEST(ChartSessionCaptions, TheSmithChartsNotesGoUnderIt) {
+    ChartSession session;
+    session.Follow(testing_support::Direct("-10", "5", "20", "7"));
+    const std::vector<std::string> smith = session.Caption(ChartTab::Smith);
+    const std::vector<std::string> table = session.Caption(ChartTab::Table);
+    ASSERT_GT(smith.size(), table.size() + 1);
+    EXPECT_EQ(smith[table.size() + 1],
+              "Z1 ha resistenza negativa (|\u0393| > 1): è segnata sul bordo della carta.");
+    EXPECT_EQ(session.Caption(ChartTab::Frequency), table);
+}
+
+}  // namespace
+}  // namespace morvane
