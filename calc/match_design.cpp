@@ -21,6 +21,13 @@ constexpr EntryTextRule kSourceResistance{
 constexpr EntryTextRule kSourceReactance{
     "X0", NumberRange::Double, "Hai dimenticato di scrivere la reattanza della sorgente X0 in ohm",
     "Errore di inserimento dati per la reattanza della sorgente X0."};
+constexpr EntryTextRule kStubImpedance{
+    "Zc", NumberRange::Double,
+    "Hai dimenticato di scrivere l'impedenza caratteristica Zc degli stub in ohm",
+    "Errore di inserimento dati per l'impedenza caratteristica Zc degli stub."};
+constexpr EntryTextRule kStubVelocityFactor{
+    "VF", NumberRange::Double, "Hai dimenticato di scrivere il fattore di velocità degli stub",
+    "Errore di inserimento dati per il fattore di velocità degli stub."};
 constexpr EntryTextRule kLoadedQ{"Q", NumberRange::Double,
                                  "Hai dimenticato di scrivere il Q della rete",
                                  "Errore di inserimento dati per il Q della rete."};
@@ -198,6 +205,29 @@ std::optional<MatchDesign> ReadSource(MatchDesign& design, const MatchRequest& r
         }
         design.loadedQ = q.value;
     }
+    if (request.stubs) {
+        StubLine line{z0.value, 1.0};
+        if (request.stubs->characteristicImpedance) {
+            const BoxReading zc =
+                ReadEntryText(*request.stubs->characteristicImpedance, kStubImpedance);
+            if (zc.problem) {
+                return Stop(design, *zc.problem, MatchOutcome::Stopped);
+            }
+            if (!(zc.value > 0.0)) {
+                return Stop(design, messages::kStubImpedanceNotPositive, MatchOutcome::Stopped);
+            }
+            line.characteristicImpedance = zc.value;
+        }
+        const BoxReading vf = ReadEntryText(request.stubs->velocityFactor, kStubVelocityFactor);
+        if (vf.problem) {
+            return Stop(design, *vf.problem, MatchOutcome::Stopped);
+        }
+        if (!(vf.value > 0.0 && vf.value <= 1.0)) {
+            return Stop(design, messages::kStubVelocityFactorOutside, MatchOutcome::Stopped);
+        }
+        line.velocityFactor = vf.value;
+        design.stubLine = line;
+    }
     design.matchedLoad = request.load;
     design.source = ComplexImpedance(z0.value, x0.value);
     return std::nullopt;
@@ -257,6 +287,9 @@ MatchDesign DesignFor(MatchDesign design, const LoadModel& model, double f,
         solutions.push_back(std::move(solution));
     }
     design.solutions = std::move(solutions);
+    if (design.stubLine) {
+        design.stubs = DesignStubs(model, design.source, *design.stubLine, f);
+    }
     if (piRefused || tRefused) {
         design.outcome = MatchOutcome::QBelowLeast;
         design.message = QMessage(*design.loadedQ, piRefused, tRefused, design.leastQPi,

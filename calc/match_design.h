@@ -13,8 +13,15 @@
 #include "calc/given_quantities.h"
 #include "calc/match_load.h"
 #include "calc/match_network.h"
+#include "calc/stub_match.h"
 
 namespace morvane {
+
+// The line of the stubs, as typed: Zc is the source's resistance Z0 when not given.
+struct StubRequest {
+    std::optional<std::string> characteristicImpedance;  // Zc, ohm
+    std::string velocityFactor = "1";
+};
 
 // What a matching network is asked for, as typed; every text is read by the entry rules.
 struct MatchRequest {
@@ -22,6 +29,7 @@ struct MatchRequest {
     std::string sourceResistance = "50";  // Z0, ohm
     std::string sourceReactance = "0";    // X0, ohm
     std::optional<std::string> loadedQ;   // pi and T networks are designed only for a Q
+    std::optional<StubRequest> stubs;     // stubs are designed only when asked for
 };
 
 enum class NetworkKind { L, Pi, T };
@@ -65,6 +73,9 @@ struct MatchDesign {
     double leastQPi = 0.0;
     double leastQT = 0.0;
     std::vector<MatchSolution> solutions;  // the L networks, then pi, then T
+    // With stubs asked for, their line as read and every solution, open stubs first.
+    std::optional<StubLine> stubLine;
+    std::vector<StubSolution> stubs;
 };
 
 // Runs Calcola on the given quantities (as RunCalculation does), then designs for its load at
@@ -72,7 +83,8 @@ struct MatchDesign {
 // with a loaded Q every pi and T network of that Q: each network once, an element that would
 // vanish left out. With reactances typed directly, f is read from `given` as well, though
 // Calcola does not read it; `elements` as for RunCalculation. The first problem stops the
-// design with a message, in the order: Calcola's own, f, Z0, X0, Q, the load.
+// design with a message, in the order: Calcola's own, f, Z0, X0, Q, the stubs' Zc and VF,
+// the load. With stubs asked for, every stub solution (StubSolutions) once a network is needed.
 //
 // A pi network is two L networks, their shunt elements at the ends, met through a virtual
 // resistance Rv = Rmax / (Q^2 + 1) in its series arm; a T network is two with their series
