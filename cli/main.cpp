@@ -20,6 +20,7 @@
 #include "calc/messages.h"
 #include "calc/touchstone_writer.h"
 #include "cli/batch.h"
+#include "cli/line_command.h"
 #include "cli/match_table.h"
 #include "cli/measured_file.h"
 #include "cli/quantities.h"
@@ -333,6 +334,7 @@ int RunMatch(const CommandLine& line, const MatchRequest& request, bool csv) {
     } else {
         if (!design.solutions.empty()) {
             output.Write(MatchTable(design, mark));
+            output.Write(StubTable(design, mark));
         }
         if (design.outcome == MatchOutcome::NoNetworkNeeded) {
             output.Write(*design.message + "\n");
@@ -387,7 +389,7 @@ std::optional<std::string> FlagGivenAValue(int argc, char* argv[]) {
         }
         const std::string_view option = argument.substr(0, argument.find('='));
         if (option.size() < argument.size()) {
-            for (std::string_view flag : {"-h", "--help", "-v", "--version", "--csv"}) {
+            for (std::string_view flag : {"-h", "--help", "-v", "--version", "--csv", "--stub"}) {
                 if (option == flag) {
                     return std::string(option);
                 }
@@ -398,7 +400,7 @@ std::optional<std::string> FlagGivenAValue(int argc, char* argv[]) {
 }
 
 int DesignFromCommandLine(const MatchOptions& match, const std::vector<std::string>& arguments,
-                          bool csv) {
+                          bool csv, std::optional<StubRequest> stubs) {
     const std::optional<MatchedLoad> load = MatchedLoadNamed(match.load);
     if (!load) {
         return Misuse("--adatta vuole parallelo, serie, Z1 o Z2, non «" + match.load + "».");
@@ -425,11 +427,51 @@ int DesignFromCommandLine(const MatchOptions& match, const std::vector<std::stri
         return Misuse(*problem);
     }
     MatchRequest request{*load, WithoutExponentPlus(match.z0), WithoutExponentPlus(match.x0),
-                         std::nullopt};
+                         std::nullopt, std::nullopt};
     if (match.qGiven) {
         request.loadedQ = WithoutExponentPlus(match.q);
     }
+    request.stubs = std::move(stubs);
     return RunMatch(line, request, csv);
+}
+
+// A line's rows for the load named by --linea, its options read first.
+int LineFromCommandLine(const LineRequestReading& reading,
+                        const std::vector<std::string>& arguments, bool csv) {
+    if (reading.misuse) {
+        return Misuse(*reading.misuse);
+    }
+    if (arguments.empty()) {
+        return Misuse(
+            "mancano le grandezze, per esempio: morvane-calc --linea Z1 --lunghezza 20 --cavo "
+            "RG58 f=7.1 R1=50 L1=0");
+    }
+    CommandLine line;
+    if (std::optional<std::string> problem = ReadQuantities(arguments, line)) {
+        return Misuse(*problem);
+    }
+    LinePoints points{line.given, ElementsNamed(line.named), line.swept, line.sweep, {}, {}};
+    if (line.measured) {
+        if (line.swept) {
+            return Misuse(
+                "Con un file i punti sono le frequenze del file: nessuna grandezza è "
+                "un intervallo.");
+        }
+        if (std::optional<std::string> problem =
+                MeasuredProblem(line.given, line.measured->impedance, line.measured->name)) {
+            return Misuse(*problem);
+        }
+        points.measured = line.measured->impedance;
+        points.fileName = line.measured->name;
+    } else if (std::optional<std::string> problem = CombinationProblem(line.given, true)) {
+        return Misuse(*problem);
+    }
+    if (std::optional<std::string> problem = MeasuredFileProblem(line)) {
+        std::fprintf(stderr, "morvane-calc: %s\n", problem->c_str());
+        return kRefused;
+    }
+    return RunLineRows(reading.request, points, csv, csv ? "." : RegionalDecimalMark(),
+                       reading.cableName);
 }
 
 }  // namespace
@@ -455,6 +497,8 @@ int main(int argc, char* argv[]) {
     const CLI::Option* adattaOption = app.add_option("--adatta", match.load);
     const CLI::Option* x0Option = app.add_option("--x0", match.x0);
     const CLI::Option* qOption = app.add_option("--q", match.q);
+    LineOptions lineOptions;
+    AddLineOptions(app, lineOptions);
     app.add_option("quantities", arguments);
     try {
         app.parse(argc, argv);
@@ -472,7 +516,21 @@ int main(int argc, char* argv[]) {
         std::printf("morvane-calc %s\n", MORVANE_VERSION);
         return kSuccess;
     }
+    if (lineOptions.linea->count() > 0) {
+        if (adattaOption->count() > 0 || touchstoneOption->count() > 0) {
+            return Misuse("--linea scrive le sue righe: non va con --adatta né con --touchstone.");
+        }
+        if (x0Option->count() > 0 || qOption->count() > 0 || lineOptions.stub) {
+            return Misuse("le opzioni --x0, --q e --stub valgono soltanto con --adatta.");
+        }
+        return LineFromCommandLine(
+            ReadLineRequest(lineOptions, z0Option->count() > 0 ? &z0 : nullptr), arguments, csv);
+    }
     if (adattaOption->count() > 0) {
+        const StubRequestReading stubs = ReadStubRequest(lineOptions);
+        if (stubs.misuse) {
+            return Misuse(*stubs.misuse);
+        }
         if (touchstoneOption->count() > 0) {
             return Misuse(
                 "--adatta e --touchstone scrivono due uscite diverse: se ne sceglie una.");
@@ -481,7 +539,12 @@ int main(int argc, char* argv[]) {
             match.z0 = z0;
         }
         match.qGiven = qOption->count() > 0;
-        return DesignFromCommandLine(match, arguments, csv);
+        return DesignFromCommandLine(match, arguments, csv, stubs.stubs);
+    }
+    if (const std::optional<std::string> option = LineOptionGiven(lineOptions)) {
+        return Misuse(*option == "--stub"
+                          ? "--stub vale soltanto con --adatta."
+                          : *option + " vale soltanto con --linea o con --adatta --stub.");
     }
     if (x0Option->count() > 0 || qOption->count() > 0) {
         return Misuse("le opzioni --x0 e --q valgono soltanto con --adatta.");
