@@ -183,7 +183,8 @@ MatchDesign Stop(MatchDesign design, std::string_view message, MatchOutcome outc
 namespace {
 
 // Z0, X0 and Q as the request gives them, into the design; the first problem, if any.
-std::optional<MatchDesign> ReadSource(MatchDesign& design, const MatchRequest& request) {
+std::optional<MatchDesign> ReadSource(MatchDesign& design, const MatchRequest& request,
+                                      const std::optional<StubRequest>& stubs) {
     const BoxReading z0 = ReadEntryText(request.sourceResistance, kSourceResistance);
     if (z0.problem) {
         return Stop(design, *z0.problem, MatchOutcome::Stopped);
@@ -205,11 +206,10 @@ std::optional<MatchDesign> ReadSource(MatchDesign& design, const MatchRequest& r
         }
         design.loadedQ = q.value;
     }
-    if (request.stubs) {
+    if (stubs) {
         StubLine line{z0.value, 1.0};
-        if (request.stubs->characteristicImpedance) {
-            const BoxReading zc =
-                ReadEntryText(*request.stubs->characteristicImpedance, kStubImpedance);
+        if (stubs->characteristicImpedance) {
+            const BoxReading zc = ReadEntryText(*stubs->characteristicImpedance, kStubImpedance);
             if (zc.problem) {
                 return Stop(design, *zc.problem, MatchOutcome::Stopped);
             }
@@ -218,7 +218,7 @@ std::optional<MatchDesign> ReadSource(MatchDesign& design, const MatchRequest& r
             }
             line.characteristicImpedance = zc.value;
         }
-        const BoxReading vf = ReadEntryText(request.stubs->velocityFactor, kStubVelocityFactor);
+        const BoxReading vf = ReadEntryText(stubs->velocityFactor, kStubVelocityFactor);
         if (vf.problem) {
             return Stop(design, *vf.problem, MatchOutcome::Stopped);
         }
@@ -317,7 +317,8 @@ bool HoldsMeasured(MatchedLoad load, Impedance measured) {
 }  // namespace
 
 MatchDesign DesignMatch(const GivenTexts& given, const MatchRequest& request,
-                        std::string_view decimalMark, const ElementChoice& elements) {
+                        std::string_view decimalMark, const ElementChoice& elements,
+                        const std::optional<StubRequest>& stubs) {
     MatchDesign design;
     const CalculationOutcome calculation = RunCalculation(given, decimalMark, elements);
     if (calculation.message) {
@@ -327,7 +328,7 @@ MatchDesign DesignMatch(const GivenTexts& given, const MatchRequest& request,
     if (f.problem) {
         return Stop(design, *f.problem, MatchOutcome::Stopped);
     }
-    if (std::optional<MatchDesign> stopped = ReadSource(design, request)) {
+    if (std::optional<MatchDesign> stopped = ReadSource(design, request, stubs)) {
         return *stopped;
     }
     const LoadModel model = LoadOfCalculatedForm(calculation.form, request.load);
@@ -336,7 +337,8 @@ MatchDesign DesignMatch(const GivenTexts& given, const MatchRequest& request,
 }
 
 MatchDesign DesignMatchAtPoint(const FrequencyResponse& measuredResponse, std::size_t index,
-                               const MatchRequest& request) {
+                               const MatchRequest& request,
+                               const std::optional<StubRequest>& stubs) {
     MatchDesign design;
     const MeasuredLoad& measured = *measuredResponse.measured;
     const CalculationOutcome& calculation = measuredResponse.points.at(index);
@@ -347,7 +349,7 @@ MatchDesign DesignMatchAtPoint(const FrequencyResponse& measuredResponse, std::s
     if (!(point.frequency > 0.0)) {
         return Stop(design, messages::kMatchFrequencyNotPositive, MatchOutcome::Stopped);
     }
-    if (std::optional<MatchDesign> stopped = ReadSource(design, request)) {
+    if (std::optional<MatchDesign> stopped = ReadSource(design, request, stubs)) {
         return *stopped;
     }
     // The other impedance as Calcola read it at the point; the measured one as the file gives
@@ -369,14 +371,15 @@ MatchDesign DesignMatchAtPoint(const FrequencyResponse& measuredResponse, std::s
     return DesignFor(std::move(design), model, point.frequency, calculation.form.decimalMark);
 }
 
-MatchDesign DesignMatchFor(const FormState& calculated, const MatchRequest& request) {
+MatchDesign DesignMatchFor(const FormState& calculated, const MatchRequest& request,
+                           const std::optional<StubRequest>& stubs) {
     GivenTexts given = QuantitiesReadBy(calculated);
     if (calculated.entryMode == EntryMode::DirectReactances) {
         TextOf(given, BoxOf("f")) = calculated.*RuleOf(BoxOf("f")).text;
     }
     const ElementChoice elements{calculated.Check2 ? Element::Capacitor : Element::Coil,
                                  calculated.Check4 ? Element::Capacitor : Element::Coil};
-    return DesignMatch(given, request, calculated.decimalMark, elements);
+    return DesignMatch(given, request, calculated.decimalMark, elements, stubs);
 }
 
 }  // namespace morvane

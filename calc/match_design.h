@@ -29,7 +29,6 @@ struct MatchRequest {
     std::string sourceResistance = "50";  // Z0, ohm
     std::string sourceReactance = "0";    // X0, ohm
     std::optional<std::string> loadedQ;   // pi and T networks are designed only for a Q
-    std::optional<StubRequest> stubs;     // stubs are designed only when asked for
 };
 
 enum class NetworkKind { L, Pi, T };
@@ -84,7 +83,8 @@ struct MatchDesign {
 // vanish left out. With reactances typed directly, f is read from `given` as well, though
 // Calcola does not read it; `elements` as for RunCalculation. The first problem stops the
 // design with a message, in the order: Calcola's own, f, Z0, X0, Q, the stubs' Zc and VF,
-// the load. With stubs asked for, every stub solution (StubSolutions) once a network is needed.
+// the load. With stubs asked for (`stubs`), every stub solution (StubSolutions) once a
+// network is needed, in the design beside the others.
 //
 // A pi network is two L networks, their shunt elements at the ends, met through a virtual
 // resistance Rv = Rmax / (Q^2 + 1) in its series arm; a T network is two with their series
@@ -95,11 +95,13 @@ struct MatchDesign {
 // R / |X| or |X| / R with X the reactance of the end element and what it takes up; the least Q
 // is sqrt(Rmax / Rmin - 1).
 MatchDesign DesignMatch(const GivenTexts& given, const MatchRequest& request,
-                        std::string_view decimalMark, const ElementChoice& elements = {});
+                        std::string_view decimalMark, const ElementChoice& elements = {},
+                        const std::optional<StubRequest>& stubs = std::nullopt);
 
 // DesignMatch for the load of a Calcola that succeeded, read from its boxes as Calcola read
 // them, with f in direct mode too, where the design still needs it.
-MatchDesign DesignMatchFor(const FormState& calculated, const MatchRequest& request);
+MatchDesign DesignMatchFor(const FormState& calculated, const MatchRequest& request,
+                           const std::optional<StubRequest>& stubs = std::nullopt);
 
 // The design for a point of a measured response (SweepMeasured's), as the matching views make
 // it when a point of the file is chosen: Calcola's outcome at that point stops it with its
@@ -108,6 +110,7 @@ MatchDesign DesignMatchFor(const FormState& calculated, const MatchRequest& requ
 // components at each frequency, or its typed reactance). Then Z0, X0, Q and the load as for
 // DesignMatch.
 MatchDesign DesignMatchAtPoint(const FrequencyResponse& measuredResponse, std::size_t index,
-                               const MatchRequest& request);
+                               const MatchRequest& request,
+                               const std::optional<StubRequest>& stubs = std::nullopt);
 
 }  // namespace morvane

@@ -16,6 +16,10 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
+// Where the series section's length comes out within this many radians of zero, the load's
+// conductance is the target's to rounding: d = 0 rather than half a wave.
+constexpr double kRoundingOfZero = 1e-12;
+
 double PhasePerMetre(const StubLine& line, double f) {
     return 2.0 * kPi * f * 1e6 / (line.velocityFactor * kSpeedOfLight);
 }
@@ -64,7 +68,8 @@ std::vector<double> SeriesPhases(std::complex<double> z, double g) {
     }
     for (double t : tangents) {
         const double theta = std::atan(t);
-        phases.push_back(theta < 0.0 ? theta + kPi : theta);
+        // A root a rounding below zero is the load's own point, not half a wave along.
+        phases.push_back(theta < -kRoundingOfZero ? theta + kPi : std::max(theta, 0.0));
     }
     std::sort(phases.begin(), phases.end());
     phases.erase(std::unique(phases.begin(), phases.end()), phases.end());

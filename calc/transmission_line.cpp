@@ -53,21 +53,27 @@ ComplexImpedance TowardAntenna(const LineSection& line, ComplexImpedance zIn, do
     return zc * (zIn - zc * t) / (zc - zIn * t);
 }
 
+// 1 - |G|^2 is written as 4 R Zc / |Z + Zc|^2, which keeps its digits where |G| is near 1.
 std::optional<double> TotalLossDb(double matchedLossDb, ComplexImpedance zAntenna, double zc) {
-    const double reflection = SquaredModulus((zAntenna - zc) / (zAntenna + zc));
-    if (!(reflection < 1.0)) {
-        return std::nullopt;
+    const double sum = SquaredModulus(zAntenna + zc);
+    if (!(zAntenna.real() > 0.0) || !std::isfinite(sum)) {
+        return std::nullopt;  // |G| >= 1
     }
+    const double reflection = SquaredModulus(zAntenna - zc) / sum;
+    const double transmitted = 4.0 * zAntenna.real() * zc / sum;
     const double a = std::pow(10.0, matchedLossDb / 10.0);
-    return 10.0 * std::log10((a * a - reflection) / (a * (1.0 - reflection)));
+    return 10.0 * std::log10((a * a - reflection) / (a * transmitted));
 }
 
+// (1 + |G|) / (1 - |G|) is (|Z + Z0| + |Z - Z0|)^2 / (4 R Z0): the same, without the
+// difference that loses digits near a total reflection.
 std::optional<double> SwrAgainst(ComplexImpedance z, double z0) {
-    const double reflection = std::abs((z - z0) / (z + z0));
-    if (!(reflection < 1.0)) {
-        return std::nullopt;
+    const double sum = std::abs(z + z0);
+    if (!(z.real() > 0.0) || !std::isfinite(sum)) {
+        return std::nullopt;  // |G| >= 1
     }
-    return (1.0 + reflection) / (1.0 - reflection);
+    const double both = sum + std::abs(z - z0);
+    return both * both / (4.0 * z.real() * z0);
 }
 
 }  // namespace morvane

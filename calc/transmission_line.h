@@ -50,10 +50,11 @@ ComplexImpedance TowardAntenna(const LineSection& line, ComplexImpedance zIn, do
 
 // The loss with the mismatch in dB, from the matched loss of the whole length and the
 // reflection at the antenna's end against Zc: 10 log10((a^2 - |G|^2) / (a (1 - |G|^2))),
-// a = 10^(matched / 10). None where |G| >= 1.
+// a = 10^(matched / 10). None where |G| >= 1: the resistance at zero or below, or infinite.
 std::optional<double> TotalLossDb(double matchedLossDb, ComplexImpedance zAntenna, double zc);
 
-// (1 + |G|) / (1 - |G|) with G = (Z - Z0) / (Z + Z0); none where |G| >= 1.
+// (1 + |G|) / (1 - |G|) with G = (Z - Z0) / (Z + Z0); none where |G| >= 1 (Z0 above zero:
+// the resistance at zero or below, or infinite).
 std::optional<double> SwrAgainst(ComplexImpedance z, double z0);
 
 }  // namespace morvane

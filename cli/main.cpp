@@ -324,9 +324,11 @@ int RunCalculations(const CommandLine& line, const OutputChoice& choice) {
 // A matching network's design for the load named by --adatta: its table, or its CSV rows.
 // "No network is needed" is the answer itself and goes to standard output with the table;
 // every other message stopped something and goes to standard error.
-int RunMatch(const CommandLine& line, const MatchRequest& request, bool csv) {
+int RunMatch(const CommandLine& line, const MatchRequest& request, bool csv,
+             const std::optional<StubRequest>& stubs) {
     const std::string mark = csv ? "." : RegionalDecimalMark();
-    const MatchDesign design = DesignMatch(line.given, request, mark, ElementsNamed(line.named));
+    const MatchDesign design =
+        DesignMatch(line.given, request, mark, ElementsNamed(line.named), stubs);
     Output output;
     if (csv) {
         output.Write(MatchCsvHeader());
@@ -427,12 +429,11 @@ int DesignFromCommandLine(const MatchOptions& match, const std::vector<std::stri
         return Misuse(*problem);
     }
     MatchRequest request{*load, WithoutExponentPlus(match.z0), WithoutExponentPlus(match.x0),
-                         std::nullopt, std::nullopt};
+                         std::nullopt};
     if (match.qGiven) {
         request.loadedQ = WithoutExponentPlus(match.q);
     }
-    request.stubs = std::move(stubs);
-    return RunMatch(line, request, csv);
+    return RunMatch(line, request, csv, stubs);
 }
 
 // A line's rows for the load named by --linea, its options read first.
