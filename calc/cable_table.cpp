@@ -12,8 +12,9 @@ namespace {
 
 // Matched loss as k1 sqrt(f) + k2 f dB/100 m, f in MHz: the conductors' skin effect and the
 // dielectric. Each coaxial law goes exactly through two published figures, dB per 100 ft
-// turned into dB per 100 m (x 3.28084): ARRL, General Class License Manual, table 6-1 as
-// corrected by the ARRL, figures from the Times Microwave cable calculator:
+// turned into dB per 100 m (x 100 / 30.48), the coefficients solved to the double: ARRL, General
+// Class License Manual, table 6-1 as corrected by the ARRL, figures from the Times Microwave cable
+// calculator:
 //   RG58   2.47 at 30 MHz, 5.63 at 150 MHz  -> 8.1037, 18.4711 dB/100 m
 //   RG59   1.79, 4.11                       -> 5.8727, 13.4843
 //   RG8X   1.96, 4.53                       -> 6.4304, 14.8622
@@ -25,13 +26,13 @@ namespace {
 // Velocity factors as the makers give them: solid polyethylene 0.66, foam (RG8X) 0.78,
 // window line 0.91, twin lead 0.82.
 constexpr std::array<Cable, 7> kCables{{
-    {"RG58", 50.0, 0.66, 1.45635, 0.00423022},
-    {"RG59", 75.0, 0.66, 1.04892, 0.00425104},
-    {"RG8X", 50.0, 0.78, 1.14211, 0.00582853},
-    {"RG213", 50.0, 0.66, 0.621984, 0.00455208},
-    {"RG174", 50.0, 0.66, 2.70899, 0.0040964},
-    {"SCALA450", 450.0, 0.91, 0.0910475, 0.0},
-    {"SCALA300", 300.0, 0.82, 0.360892, 0.0},
+    {"RG58", 50.0, 0.66, 1.4563518956651937, 0.004230223049001575},
+    {"RG59", 75.0, 0.66, 1.048920115330288, 0.004251044340009969},
+    {"RG8X", 50.0, 0.78, 1.142109299130293, 0.005828531050831768},
+    {"RG213", 50.0, 0.66, 0.6219836221070099, 0.004552082811546375},
+    {"RG174", 50.0, 0.66, 2.708987901162933, 0.004096403550156691},
+    {"SCALA450", 450.0, 0.91, 0.0910474942484528, 0.0},
+    {"SCALA300", 300.0, 0.82, 0.3608923884514436, 0.0},
 }};
 
 char Upper(char c) {

@@ -260,26 +260,29 @@ TEST_P(SwrTest, AgainstZ0) {
 INSTANTIATE_TEST_SUITE_P(Line, SwrTest, testing::ValuesIn(kSwrs),
                          testing_support::CaseName<SwrCase>);
 
+// A figure per 100 ft is this many times larger per 100 m.
+constexpr double kPerHundredMetres = 100.0 / 30.48;
+
 struct CableCase {
     const char* name;
     const char* typed;
     double zc;
     double vf;
     double f;          // MHz, a figure the law was fitted to
-    double dbPer100m;  // the published figure, dB/100 ft x 3.28084
+    double dbPer100m;  // the published figure
 };
 
 MORVANE_PRINTS_AS_NAME(CableCase)
 
 const CableCase kCables[] = {
-    {"RG58At30", "RG58", 50.0, 0.66, 30.0, 2.47 * 3.28084},
-    {"Rg58At150LowerCase", "rg58", 50.0, 0.66, 150.0, 5.63 * 3.28084},
-    {"RG59", "Rg59", 75.0, 0.66, 150.0, 4.11 * 3.28084},
-    {"RG8X", "rg8x", 50.0, 0.78, 30.0, 1.96 * 3.28084},
-    {"RG213", "RG213", 50.0, 0.66, 150.0, 2.53 * 3.28084},
-    {"RG174", "RG174", 50.0, 0.66, 30.0, 4.56 * 3.28084},
-    {"Scala450", "Scala450", 450.0, 0.91, 30.0, 0.152 * 3.28084},
-    {"Scala300", "scala300", 300.0, 0.82, 100.0, 1.1 * 3.28084},
+    {"RG58At30", "RG58", 50.0, 0.66, 30.0, 2.47 * kPerHundredMetres},
+    {"Rg58At150LowerCase", "rg58", 50.0, 0.66, 150.0, 5.63 * kPerHundredMetres},
+    {"RG59", "Rg59", 75.0, 0.66, 150.0, 4.11 * kPerHundredMetres},
+    {"RG8X", "rg8x", 50.0, 0.78, 30.0, 1.96 * kPerHundredMetres},
+    {"RG213", "RG213", 50.0, 0.66, 150.0, 2.53 * kPerHundredMetres},
+    {"RG174", "RG174", 50.0, 0.66, 30.0, 4.56 * kPerHundredMetres},
+    {"Scala450", "Scala450", 450.0, 0.91, 30.0, 0.152 * kPerHundredMetres},
+    {"Scala300", "scala300", 300.0, 0.82, 100.0, 1.1 * kPerHundredMetres},
 };
 
 class CableTest : public testing::TestWithParam<CableCase> {};
@@ -292,8 +295,7 @@ TEST_P(CableTest, LossThroughItsPublishedFigure) {
     EXPECT_EQ(line.characteristicImpedance, row.zc);
     EXPECT_EQ(line.velocityFactor, row.vf);
     EXPECT_EQ(line.length, 100.0);
-    // The laws' coefficients are written to six digits.
-    EXPECT_NEAR(LossDbPerMetre(line.loss, row.f) * 100.0, row.dbPer100m, row.dbPer100m * 2e-5);
+    EXPECT_NEAR(LossDbPerMetre(line.loss, row.f) * 100.0, row.dbPer100m, row.dbPer100m * 1e-14);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cable, CableTest, testing::ValuesIn(kCables),
