@@ -474,8 +474,8 @@ int LineFromCommandLine(const LineRequestReading& reading,
     }
     if (arguments.empty()) {
         return Misuse(
-            "mancano le grandezze, per esempio: morvane-calc --linea Z1 --lunghezza 20 --cavo "
-            "RG58 f=7.1 R1=50 L1=0");
+            "mancano le grandezze, per esempio: morvane-calc --linea serie --lunghezza 20 "
+            "--cavo RG58 f=7.1 R1=36 X1=-40 R2=0 X2=0");
     }
     CommandLine line;
     if (std::optional<std::string> problem = ReadQuantities(arguments, line)) {

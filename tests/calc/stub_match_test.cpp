@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,31 @@ const StubCase kStubs[] = {
       {kOpen, 0.481637166015556, 0.271625144842993, 41.0151556215},
       {kShort, 0.00770916982574081, 0.478374855157007, -41.0151556215},
       {kShort, 0.481637166015556, 0.0216251448429928, 41.0151556215}}},
+    // r = 1 = g: a quarter wave is one length, tan(beta d) = -c / b = -0.5 the other.
+    {"ResistanceIsZc",
+     {50.0, 50.0},
+     {50.0, 0.0},
+     50.0,
+     {{kOpen, 0.25, 0.375, 50.0},
+      {kOpen, 0.42620819117478337, 0.125, -50.0},
+      {kShort, 0.25, 0.125, 50.0},
+      {kShort, 0.42620819117478337, 0.375, -50.0}}},
+    // Z = Zc and the source's conductance 1 / Zc: every length keeps it, so d = 0 and a
+    // quarter wave, each with j/Zc to cancel: open lambda/8, short 3 lambda/8, -j50 ohm.
+    {"EveryLengthKeepsTheConductance",
+     {50.0, 0.0},
+     {25.0, 25.0},
+     50.0,
+     {{kOpen, 0.0, 0.125, -50.0},
+      {kOpen, 0.25, 0.125, -50.0},
+      {kShort, 0.0, 0.375, -50.0},
+      {kShort, 0.25, 0.375, -50.0}}},
+    // 100 ohm for 100 ohm through 50 ohm line: d = 0 and a quarter-wave short, an open stub.
+    {"OnlyAQuarterWaveShort",
+     {100.0, 0.0},
+     {100.0, 0.0},
+     50.0,
+     {{kShort, 0.0, 0.25, std::numeric_limits<double>::infinity()}}},
     // Zc = ZL, far from a 500 ohm source: the line only turns the load about Zc itself.
     {"NoneWhereTheLineCannotReach", {50.0, 0.0}, {500.0, 0.0}, 50.0, {}},
 };
@@ -118,7 +144,11 @@ TEST_P(StubTest, EverySolutionAndItsInputIsTheConjugate) {
         EXPECT_NEAR(s.stubLength, e.l, 1e-12);
         EXPECT_NEAR(s.lineWavelengths, e.d, 1e-12);
         EXPECT_NEAR(s.stubWavelengths, e.l, 1e-12);
-        EXPECT_NEAR(s.stubReactance, e.reactance, 1e-8);
+        if (std::isinf(e.reactance)) {
+            EXPECT_GT(std::abs(s.stubReactance), 1e15);  // tan at a quarter wave, rounded
+        } else {
+            EXPECT_NEAR(s.stubReactance, e.reactance, 1e-8);
+        }
         const Z input = StubNetworkInput(s, line, row.load, kOneMetreWave);
         EXPECT_NEAR(input.real(), row.source.real(), 1e-9 * std::abs(row.source));
         EXPECT_NEAR(input.imag(), -row.source.imag(), 1e-9 * std::abs(row.source));
@@ -240,6 +270,24 @@ const StubStopCase kStops[] = {
      "Il fattore di velocità degli stub deve essere maggiore di zero e al più 1."},
     {"VelocityFactorZero", DirectLoad("10", "10", "7"), WithStubs("50", "0"), MatchOutcome::Stopped,
      "Il fattore di velocità degli stub deve essere maggiore di zero e al più 1."},
+    {"ZcNegative", DirectLoad("10", "10", "7"), WithStubs("-50", "1"), MatchOutcome::Stopped,
+     "L'impedenza caratteristica Zc degli stub deve essere maggiore di zero."},
+    {"VelocityFactorNegative", DirectLoad("10", "10", "7"), WithStubs("50", "-0.5"),
+     MatchOutcome::Stopped,
+     "Il fattore di velocità degli stub deve essere maggiore di zero e al più 1."},
+    {"ZcEmpty", DirectLoad("10", "10", "7"), WithStubs("", "1"), MatchOutcome::Stopped,
+     "Hai dimenticato di scrivere l'impedenza caratteristica Zc degli stub in ohm"},
+    {"VelocityFactorEmpty", DirectLoad("10", "10", "7"), WithStubs("50", ""), MatchOutcome::Stopped,
+     "Hai dimenticato di scrivere il fattore di velocità degli stub"},
+    {"ZcBeyondDoubles", DirectLoad("10", "10", "7"), WithStubs("1e999", "1"), MatchOutcome::Stopped,
+     "Il valore di Zc è fuori dall'intervallo di calcolo."},
+    {"VelocityFactorBeyondDoubles", DirectLoad("10", "10", "7"), WithStubs("50", "1e999"),
+     MatchOutcome::Stopped, "Il valore di VF è fuori dall'intervallo di calcolo."},
+    {"VelocityFactorBadText", DirectLoad("10", "10", "7"), WithStubs("50", "0,66"),
+     MatchOutcome::Stopped,
+     "Errore di inserimento dati per il fattore di velocità degli stub. Puoi scrivere "
+     "soltanto numeri razionali con il punto come separatore decimale, anche in forma "
+     "esponenziale. Ad es: 1.23 , 1E-5 , 5E3"},
     {"ZcBadText", DirectLoad("10", "10", "7"), WithStubs("5O", "1"), MatchOutcome::Stopped,
      "Errore di inserimento dati per l'impedenza caratteristica Zc degli stub. Puoi scrivere "
      "soltanto numeri razionali con il punto come separatore decimale, anche in forma "
@@ -248,6 +296,26 @@ const StubStopCase kStops[] = {
 
 INSTANTIATE_TEST_SUITE_P(StubDesign, StubStopTest, testing::ValuesIn(kStops),
                          testing_support::CaseName<StubStopCase>);
+
+// Small values are values: a 0.05 ohm line designs (it reaches no 50 ohm source), and a
+// velocity factor of 0.05 makes every length a twentieth.
+TEST(StubDesign, SmallZcAndVelocityFactor) {
+    const GivenTexts load = DirectLoad("10", "10", "7");
+    const MatchDesign thin = DesignMatch(load, ForZ1(), ".", {}, WithStubs("0.05", "1"));
+    ASSERT_EQ(thin.outcome, MatchOutcome::Designed);
+    EXPECT_EQ(thin.stubLine->characteristicImpedance, 0.05);
+    const MatchDesign one = DesignMatch(load, ForZ1(), ".", {}, WithStubs("50", "1"));
+    const MatchDesign slow = DesignMatch(load, ForZ1(), ".", {}, WithStubs("50", "0.05"));
+    ASSERT_EQ(slow.outcome, MatchOutcome::Designed);
+    ASSERT_EQ(one.stubs.size(), 4u);
+    ASSERT_EQ(slow.stubs.size(), 4u);
+    EXPECT_EQ(slow.stubLine->velocityFactor, 0.05);
+    for (std::size_t i = 0; i < one.stubs.size(); ++i) {
+        EXPECT_NEAR(slow.stubs[i].lineLength, 0.05 * one.stubs[i].lineLength, 1e-12);
+        EXPECT_NEAR(slow.stubs[i].stubLength, 0.05 * one.stubs[i].stubLength, 1e-12);
+        EXPECT_DOUBLE_EQ(slow.stubs[i].stubWavelengths, one.stubs[i].stubWavelengths);
+    }
+}
 
 TEST(StubDesign, VelocityFactorOneIsAccepted) {
     const MatchDesign design =

@@ -134,6 +134,22 @@ const LineRun kLineRuns[] = {
       {"3", "50", "0", "1", "50", "0", "1", "0", "0", ""}},
      "",
      0},
+    // At 0 Hz the line is no line; just above it, 10 m of RG58 with a 1 uH coil's load.
+    {"FromZeroHertz",
+     {"--csv", "--linea", "Z1", "--lunghezza", "10", "--cavo", "RG58", "f=0:0.05:2", "R1=36",
+      "L1=1", "R2=1", "L2=0"},
+     {{"0", "36", "0", "~1.3888888888888888", "36", "0", "~1.3888888888888888", "0", "0", ""},
+      {"0.05", "36", "~0.3141592653589793", "~1.3890027308711672", "~36.10162443732078",
+       "~0.6927034511652576", "~1.385534331995239", "~0.03258616949392555", "~0.03434758940502367",
+       ""}},
+     "",
+     0},
+    {"NegativeFrequency",
+     {"--csv", "--linea", "Z1", "--lunghezza", "10", "--cavo", "RG58", "f=-1", "R1=36", "L1=1",
+      "R2=1", "L2=0"},
+     {{"-1", "", "", "", "", "", "", "", "", "La frequenza non può essere negativa per la linea."}},
+     "morvane-calc: f=-1: La frequenza non può essere negativa per la linea.\n",
+     1},
     {"ReactancesWithoutFrequency",
      {"--csv", "--linea", "Z1", "--lunghezza", "1", "--cavo", "RG213", "R1=50", "X1=0", "R2=1",
       "X2=0"},
@@ -204,6 +220,36 @@ TEST(LineCommand, MeasuredFileWithAnOpenPoint) {
     EXPECT_EQ(last[3], "");  // no SWR for a short
     EXPECT_EQ(last[8], "");  // nor a total loss
     EXPECT_FALSE(last[4].empty());
+}
+
+// Z2 from a file, from 0 MHz: at 0 Hz the line leaves the point as it is; the load is the
+// file's, not Z1 beside it.
+TEST(LineCommand, MeasuredZ2FromZeroHertz) {
+    char folder[] = "/tmp/morvane-line-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string file = std::string(folder) + "/z2.s1p";
+    std::ofstream(file) << "# MHz S RI R 50\n0 0.2 0.1\n7.1 0.3 0.4\n";
+    const ProgramRun run = RunProgram(MORVANE_CALC_PATH,
+                                      {"--csv", "--linea", "Z2", "--lunghezza", "10", "--zc", "75",
+                                       "--vf", "1", "Z2=" + file, "R1=1", "L1=0"},
+                                      "");
+    std::remove(file.c_str());
+    rmdir(folder);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    // 50 (1.2 + j0.1) / (0.8 - j0.1) and 50 (1.3 + j0.4) / (0.7 - j0.4) ohm.
+    const std::vector<std::string> first = Fields(lines[1]);
+    ExpectField(first[0], "0");
+    ExpectField(first[1], "~73.07692307692307");
+    ExpectField(first[2], "~15.384615384615385");
+    ExpectField(first[4], "~73.07692307692307");
+    ExpectField(first[5], "~15.384615384615385");
+    const std::vector<std::string> second = Fields(lines[2]);
+    ExpectField(second[1], "~57.69230769230769");
+    ExpectField(second[2], "~61.53846153846154");
+    ExpectField(second[3], "~3");
 }
 
 TEST(LineCommand, TableForTheAntennaOnRG58) {
