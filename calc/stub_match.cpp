@@ -16,8 +16,8 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// Where the series section's length comes out within this many radians of zero, the load's
-// conductance is the target's to rounding: d = 0 rather than half a wave.
+// Within this many radians of zero a length is none to rounding: the series section's is
+// d = 0 rather than half a wave, and an open stub's is no stub.
 constexpr double kRoundingOfZero = 1e-12;
 
 double PhasePerMetre(const StubLine& line, double f) {
@@ -83,7 +83,9 @@ std::optional<double> StubPhase(StubEnd end, double b) {
         return kPi / 2.0 + std::atan(b);
     }
     const double theta = std::atan(b);
-    if (theta == 0.0) {
+    // An open stub a rounding away from no length is none: the susceptance asked of it is
+    // zero but for the rounding of the series section's admittance.
+    if (std::fabs(theta) <= kRoundingOfZero) {
         return std::nullopt;
     }
     return theta < 0.0 ? theta + kPi : theta;

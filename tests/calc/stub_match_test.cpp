@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <limits>
@@ -107,6 +108,35 @@ const StubCase kStubs[] = {
       {kOpen, 0.42620819117478337, 0.125, -50.0},
       {kShort, 0.25, 0.125, 50.0},
       {kShort, 0.42620819117478337, 0.375, -50.0}}},
+    {"ResistanceIsZcCapacitive",
+     {50.0, -50.0},
+     {50.0, 0.0},
+     50.0,
+     {{kOpen, 0.07379180882521663, 0.375, 50.0},
+      {kOpen, 0.25, 0.125, -50.0},
+      {kShort, 0.07379180882521663, 0.125, 50.0},
+      {kShort, 0.25, 0.375, -50.0}}},
+    // A quarter-wave transformer alone, 25 to 100 ohm and 100 to 25 ohm on 50 ohm line: the
+    // stub is left with nothing to cancel, a quarter-wave short; an open one would be none.
+    {"QuarterWaveTransformerUp",
+     {25.0, 0.0},
+     {100.0, 0.0},
+     50.0,
+     {{kShort, 0.25, 0.25, std::numeric_limits<double>::infinity()}}},
+    {"QuarterWaveTransformerDown",
+     {100.0, 0.0},
+     {25.0, 0.0},
+     50.0,
+     {{kShort, 0.25, 0.25, std::numeric_limits<double>::infinity()}}},
+    // 51 ohm on 50 ohm: a susceptance of about 0.02 / Zc, so an open stub of 0.003 lambda.
+    {"NearlyMatched",
+     {51.0, 0.0},
+     {50.0, 0.0},
+     50.0,
+     {{kOpen, 0.1257879086312994, 0.49684867437781954, 2524.87623459},
+      {kOpen, 0.37421209136870015, 0.0031513256221804586, -2524.87623459},
+      {kShort, 0.1257879086312994, 0.24684867437781954, 2524.87623459},
+      {kShort, 0.37421209136870015, 0.25315132562218046, -2524.87623459}}},
     // Z = Zc and the source's conductance 1 / Zc: every length keeps it, so d = 0 and a
     // quarter wave, each with j/Zc to cancel: open lambda/8, short 3 lambda/8, -j50 ohm.
     {"EveryLengthKeepsTheConductance",
@@ -147,7 +177,7 @@ TEST_P(StubTest, EverySolutionAndItsInputIsTheConjugate) {
         if (std::isinf(e.reactance)) {
             EXPECT_GT(std::abs(s.stubReactance), 1e15);  // tan at a quarter wave, rounded
         } else {
-            EXPECT_NEAR(s.stubReactance, e.reactance, 1e-8);
+            EXPECT_NEAR(s.stubReactance, e.reactance, 1e-8 * std::max(1.0, std::abs(e.reactance)));
         }
         const Z input = StubNetworkInput(s, line, row.load, kOneMetreWave);
         EXPECT_NEAR(input.real(), row.source.real(), 1e-9 * std::abs(row.source));
