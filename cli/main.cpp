@@ -573,9 +573,12 @@ int main(int argc, char* argv[]) {
         return DesignFromCommandLine(match, arguments, csv, stubs.stubs);
     }
     if (const std::optional<std::string> option = LineOptionGiven(lineOptions)) {
-        return Misuse(*option == "--stub"
-                          ? "--stub vale soltanto con --adatta."
-                          : *option + " vale soltanto con --linea o con --adatta --stub.");
+        if (*option == "--stub") {
+            return Misuse("--stub vale soltanto con --adatta.");
+        }
+        const bool stubsTakeIt = *option == "--zc" || *option == "--vf";
+        return Misuse(*option + (stubsTakeIt ? " vale soltanto con --linea o con --adatta --stub."
+                                             : " vale soltanto con --linea."));
     }
     if (x0Option->count() > 0 || qOption->count() > 0) {
         return Misuse("le opzioni --x0 e --q valgono soltanto con --adatta.");

@@ -268,6 +268,51 @@ TEST(LineCommand, TableForTheAntennaOnRG58) {
               " 21,769 \u03A9      2,191         0,782 dB      1,098 dB\n");
 }
 
+// 2 m of 75 ohm line, VF 0.8, at 7.1 MHz, worked in numpy: lossless toward the transmitter,
+// and with 2.5 dB/100 m at 10 MHz toward the antenna.
+TEST(LineCommand, TablesOfAGivenLine) {
+    const ProgramRun lossless =
+        RunProgram(MORVANE_CALC_PATH,
+                   {"--linea", "Z1", "--lunghezza", "2", "--zc", "75", "--vf", "0.8", "f=7.1",
+                    "R1=36", "X1=-40", "R2=0", "X2=0"},
+                   "", {"LC_ALL=C.UTF-8"});
+    EXPECT_EQ(lossless.status, 0);
+    EXPECT_EQ(lossless.out,
+              "Z1 all'antenna, portata al trasmettitore da 2 m di linea (Zc 75 \u03A9, VF 0.8, "
+              "senza perdite); ROS rispetto a Z0 50 \u03A9\n"
+              "f             R antenna     X antenna     ROS antenna   R trasm.      X trasm.     "
+              " ROS trasm.    perdita       perdita tot.\n"
+              "7.1000 MHz    36.000 \u03A9      -40.000 \u03A9     2.615         27.754 \u03A9     "
+              " -13.190 \u03A9     1.976         0.000 dB      0.000 dB\n");
+    const ProgramRun lossy = RunProgram(
+        MORVANE_CALC_PATH,
+        {"--linea", "serie", "--lunghezza", "2", "--zc", "75", "--vf", "0.8", "--perdita", "2.5@10",
+         "--verso", "antenna", "--z0", "75", "f=7.1", "R1=36", "X1=-40", "R2=0", "X2=0"},
+        "", {"LC_ALL=C.UTF-8"});
+    EXPECT_EQ(lossy.status, 0);
+    EXPECT_EQ(lossy.out,
+              "Zs al trasmettitore, portata all'antenna da 2 m di linea (Zc 75 \u03A9, VF 0.8, "
+              "2.5 dB/100 m a 10 MHz); ROS rispetto a Z0 75 \u03A9\n"
+              "f             R trasm.      X trasm.      ROS trasm.    R antenna     X antenna    "
+              " ROS antenna   perdita       perdita tot.\n"
+              "7.1000 MHz    36.000 \u03A9      -40.000 \u03A9     2.799         62.186 \u03A9     "
+              " -73.239 \u03A9     2.832         0.042 dB      0.067 dB\n");
+}
+
+// A sweep long enough to be written in several pieces keeps every row, in order.
+TEST(LineCommand, LongSweepKeepsEveryRow) {
+    const ProgramRun run = RunProgram(MORVANE_CALC_PATH,
+                                      {"--csv", "--linea", "Z1", "--lunghezza", "20", "--cavo",
+                                       "RG213", "f=1:30:4000", "R1=50", "L1=1", "R2=1", "L2=0"},
+                                      "");
+    EXPECT_EQ(run.status, 0);
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 4001u);
+    EXPECT_EQ(lines[1].substr(0, 5), "1,50,");
+    EXPECT_EQ(lines[4000].substr(0, 6), "30,50,");
+    EXPECT_GT(run.out.size(), std::size_t{1} << 18);
+}
+
 struct MisuseRun {
     const char* name;
     std::vector<std::string> arguments;
@@ -277,6 +322,10 @@ struct MisuseRun {
 MORVANE_PRINTS_AS_NAME(MisuseRun)
 
 const std::vector<std::string> kLoad = {"f=7.1", "R1=36", "X1=-40", "R2=0", "X2=0"};
+
+const std::string kTail =
+    " Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
+    "forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
 
 std::vector<std::string> With(std::vector<std::string> options) {
     options.insert(options.end(), kLoad.begin(), kLoad.end());
@@ -345,6 +394,45 @@ const MisuseRun kMisuses[] = {
      {"--adatta", "serie", "--stub", "f=1:2:3", "R1=36", "X1=-40", "R2=0", "X2=0"},
      "--adatta progetta a una sola frequenza: f non può essere un intervallo."},
     {"ZcAlone", With({"--zc", "50"}), "--zc vale soltanto con --linea o con --adatta --stub."},
+    {"LengthBadText", With({"--linea", "serie", "--lunghezza", "x", "--cavo", "RG58"}),
+     "Errore di inserimento dati per la lunghezza della linea." + kTail},
+    {"LengthBeyondDoubles", With({"--linea", "serie", "--lunghezza", "1e999", "--cavo", "RG58"}),
+     "Il valore di --lunghezza è fuori dall'intervallo di calcolo."},
+    {"ZcBadText", With({"--linea", "serie", "--lunghezza", "1", "--zc", "x", "--vf", "1"}),
+     "Errore di inserimento dati per l'impedenza caratteristica della linea." + kTail},
+    {"ZcBeyondDoubles",
+     With({"--linea", "serie", "--lunghezza", "1", "--zc", "1e999", "--vf", "1"}),
+     "Il valore di --zc è fuori dall'intervallo di calcolo."},
+    {"VfBadText", With({"--linea", "serie", "--lunghezza", "1", "--zc", "50", "--vf", "x"}),
+     "Errore di inserimento dati per il fattore di velocità della linea." + kTail},
+    {"VfBeyondDoubles",
+     With({"--linea", "serie", "--lunghezza", "1", "--zc", "50", "--vf", "1e999"}),
+     "Il valore di --vf è fuori dall'intervallo di calcolo."},
+    {"LossBadText",
+     With({"--linea", "serie", "--lunghezza", "1", "--zc", "50", "--vf", "1", "--perdita", "x@10"}),
+     "Errore di inserimento dati per la perdita della linea." + kTail},
+    {"LossEmpty",
+     With({"--linea", "serie", "--lunghezza", "1", "--zc", "50", "--vf", "1", "--perdita", "@10"}),
+     "--perdita vuole la perdita in dB per 100 m prima di @"},
+    {"LossBeyondDoubles",
+     With({"--linea", "serie", "--lunghezza", "1", "--zc", "50", "--vf", "1", "--perdita",
+           "1e999@10"}),
+     "Il valore di --perdita è fuori dall'intervallo di calcolo."},
+    {"LossFrequencyBadText",
+     With({"--linea", "serie", "--lunghezza", "1", "--zc", "50", "--vf", "1", "--perdita", "1@x"}),
+     "Errore di inserimento dati per la frequenza della perdita." + kTail},
+    {"LossFrequencyEmpty",
+     With({"--linea", "serie", "--lunghezza", "1", "--zc", "50", "--vf", "1", "--perdita", "1@"}),
+     "--perdita vuole la frequenza in MHz dopo @"},
+    {"LossFrequencyZero",
+     With({"--linea", "serie", "--lunghezza", "1", "--zc", "50", "--vf", "1", "--perdita", "1@0"}),
+     "la frequenza della perdita, dopo @, deve essere maggiore di zero."},
+    {"LengthAlone", With({"--lunghezza", "1"}), "--lunghezza vale soltanto con --linea."},
+    {"CableAlone", With({"--cavo", "RG58"}), "--cavo vale soltanto con --linea."},
+    {"VfAlone", With({"--vf", "1"}), "--vf vale soltanto con --linea o con --adatta --stub."},
+    {"LossAlone", With({"--perdita", "1@1"}), "--perdita vale soltanto con --linea."},
+    {"DirectionAlone", With({"--verso", "antenna"}), "--verso vale soltanto con --linea."},
+
     {"StubWithAValue", With({"--adatta", "serie", "--stub=1"}),
      "l'opzione --stub non accetta un valore"},
 };
