@@ -43,6 +43,8 @@ web_packages=(emscripten node-acorn fonttools chromium chromium-driver webkit2gt
 case "$action" in
 test | web) packages+=("${web_packages[@]}") ;;
 esac
+# The independent check of feed lines and stubs rebuilds them with scikit-rf.
+if [ "$action" = test ]; then packages+=(python3-scikit-rf); fi
 # The mutation tool's own test compiles a fault with Ninja to see its object code unchanged.
 if [ "$action" = test ]; then packages+=(ninja-build); fi
 case "$action" in

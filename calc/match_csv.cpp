@@ -5,6 +5,7 @@
 
 #include "arith/number_text.h"
 #include "calc/csv_writer.h"
+#include "calc/stub_csv.h"
 #include "calc/sweep.h"
 
 namespace morvane {
@@ -73,6 +74,7 @@ void AppendMatchCsvRows(std::string& out, const MatchDesign& design) {
             AppendElementRow(out, i + 1, design.solutions[i], position);
         }
     }
+    AppendStubCsvRows(out, design.stubs, design.solutions.size());
     if (design.message) {
         out.append(kColumns - 1, ',');
         AppendCsvField(out, *design.message);

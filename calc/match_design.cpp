@@ -21,6 +21,13 @@ constexpr EntryTextRule kSourceResistance{
 constexpr EntryTextRule kSourceReactance{
     "X0", NumberRange::Double, "Hai dimenticato di scrivere la reattanza della sorgente X0 in ohm",
     "Errore di inserimento dati per la reattanza della sorgente X0."};
+constexpr EntryTextRule kStubImpedance{
+    "Zc", NumberRange::Double,
+    "Hai dimenticato di scrivere l'impedenza caratteristica Zc degli stub in ohm",
+    "Errore di inserimento dati per l'impedenza caratteristica Zc degli stub."};
+constexpr EntryTextRule kStubVelocityFactor{
+    "VF", NumberRange::Double, "Hai dimenticato di scrivere il fattore di velocità degli stub",
+    "Errore di inserimento dati per il fattore di velocità degli stub."};
 constexpr EntryTextRule kLoadedQ{"Q", NumberRange::Double,
                                  "Hai dimenticato di scrivere il Q della rete",
                                  "Errore di inserimento dati per il Q della rete."};
@@ -176,7 +183,8 @@ MatchDesign Stop(MatchDesign design, std::string_view message, MatchOutcome outc
 namespace {
 
 // Z0, X0 and Q as the request gives them, into the design; the first problem, if any.
-std::optional<MatchDesign> ReadSource(MatchDesign& design, const MatchRequest& request) {
+std::optional<MatchDesign> ReadSource(MatchDesign& design, const MatchRequest& request,
+                                      const std::optional<StubRequest>& stubs) {
     const BoxReading z0 = ReadEntryText(request.sourceResistance, kSourceResistance);
     if (z0.problem) {
         return Stop(design, *z0.problem, MatchOutcome::Stopped);
@@ -197,6 +205,28 @@ std::optional<MatchDesign> ReadSource(MatchDesign& design, const MatchRequest& r
             return Stop(design, messages::kLoadedQNotPositive, MatchOutcome::Stopped);
         }
         design.loadedQ = q.value;
+    }
+    if (stubs) {
+        StubLine line{z0.value, 1.0};
+        if (stubs->characteristicImpedance) {
+            const BoxReading zc = ReadEntryText(*stubs->characteristicImpedance, kStubImpedance);
+            if (zc.problem) {
+                return Stop(design, *zc.problem, MatchOutcome::Stopped);
+            }
+            if (!(zc.value > 0.0)) {
+                return Stop(design, messages::kStubImpedanceNotPositive, MatchOutcome::Stopped);
+            }
+            line.characteristicImpedance = zc.value;
+        }
+        const BoxReading vf = ReadEntryText(stubs->velocityFactor, kStubVelocityFactor);
+        if (vf.problem) {
+            return Stop(design, *vf.problem, MatchOutcome::Stopped);
+        }
+        if (!(vf.value > 0.0 && vf.value <= 1.0)) {
+            return Stop(design, messages::kStubVelocityFactorOutside, MatchOutcome::Stopped);
+        }
+        line.velocityFactor = vf.value;
+        design.stubLine = line;
     }
     design.matchedLoad = request.load;
     design.source = ComplexImpedance(z0.value, x0.value);
@@ -257,6 +287,9 @@ MatchDesign DesignFor(MatchDesign design, const LoadModel& model, double f,
         solutions.push_back(std::move(solution));
     }
     design.solutions = std::move(solutions);
+    if (design.stubLine) {
+        design.stubs = DesignStubs(model, design.source, *design.stubLine, f);
+    }
     if (piRefused || tRefused) {
         design.outcome = MatchOutcome::QBelowLeast;
         design.message = QMessage(*design.loadedQ, piRefused, tRefused, design.leastQPi,
@@ -284,7 +317,8 @@ bool HoldsMeasured(MatchedLoad load, Impedance measured) {
 }  // namespace
 
 MatchDesign DesignMatch(const GivenTexts& given, const MatchRequest& request,
-                        std::string_view decimalMark, const ElementChoice& elements) {
+                        std::string_view decimalMark, const ElementChoice& elements,
+                        const std::optional<StubRequest>& stubs) {
     MatchDesign design;
     const CalculationOutcome calculation = RunCalculation(given, decimalMark, elements);
     if (calculation.message) {
@@ -294,7 +328,7 @@ MatchDesign DesignMatch(const GivenTexts& given, const MatchRequest& request,
     if (f.problem) {
         return Stop(design, *f.problem, MatchOutcome::Stopped);
     }
-    if (std::optional<MatchDesign> stopped = ReadSource(design, request)) {
+    if (std::optional<MatchDesign> stopped = ReadSource(design, request, stubs)) {
         return *stopped;
     }
     const LoadModel model = LoadOfCalculatedForm(calculation.form, request.load);
@@ -303,7 +337,8 @@ MatchDesign DesignMatch(const GivenTexts& given, const MatchRequest& request,
 }
 
 MatchDesign DesignMatchAtPoint(const FrequencyResponse& measuredResponse, std::size_t index,
-                               const MatchRequest& request) {
+                               const MatchRequest& request,
+                               const std::optional<StubRequest>& stubs) {
     MatchDesign design;
     const MeasuredLoad& measured = *measuredResponse.measured;
     const CalculationOutcome& calculation = measuredResponse.points.at(index);
@@ -314,7 +349,7 @@ MatchDesign DesignMatchAtPoint(const FrequencyResponse& measuredResponse, std::s
     if (!(point.frequency > 0.0)) {
         return Stop(design, messages::kMatchFrequencyNotPositive, MatchOutcome::Stopped);
     }
-    if (std::optional<MatchDesign> stopped = ReadSource(design, request)) {
+    if (std::optional<MatchDesign> stopped = ReadSource(design, request, stubs)) {
         return *stopped;
     }
     // The other impedance as Calcola read it at the point; the measured one as the file gives
@@ -336,14 +371,15 @@ MatchDesign DesignMatchAtPoint(const FrequencyResponse& measuredResponse, std::s
     return DesignFor(std::move(design), model, point.frequency, calculation.form.decimalMark);
 }
 
-MatchDesign DesignMatchFor(const FormState& calculated, const MatchRequest& request) {
+MatchDesign DesignMatchFor(const FormState& calculated, const MatchRequest& request,
+                           const std::optional<StubRequest>& stubs) {
     GivenTexts given = QuantitiesReadBy(calculated);
     if (calculated.entryMode == EntryMode::DirectReactances) {
         TextOf(given, BoxOf("f")) = calculated.*RuleOf(BoxOf("f")).text;
     }
     const ElementChoice elements{calculated.Check2 ? Element::Capacitor : Element::Coil,
                                  calculated.Check4 ? Element::Capacitor : Element::Coil};
-    return DesignMatch(given, request, calculated.decimalMark, elements);
+    return DesignMatch(given, request, calculated.decimalMark, elements, stubs);
 }
 
 }  // namespace morvane

@@ -13,8 +13,15 @@
 #include "calc/given_quantities.h"
 #include "calc/match_load.h"
 #include "calc/match_network.h"
+#include "calc/stub_match.h"
 
 namespace morvane {
+
+// The line of the stubs, as typed: Zc is the source's resistance Z0 when not given.
+struct StubRequest {
+    std::optional<std::string> characteristicImpedance;  // Zc, ohm
+    std::string velocityFactor = "1";
+};
 
 // What a matching network is asked for, as typed; every text is read by the entry rules.
 struct MatchRequest {
@@ -65,6 +72,9 @@ struct MatchDesign {
     double leastQPi = 0.0;
     double leastQT = 0.0;
     std::vector<MatchSolution> solutions;  // the L networks, then pi, then T
+    // With stubs asked for, their line as read and every solution, open stubs first.
+    std::optional<StubLine> stubLine;
+    std::vector<StubSolution> stubs;
 };
 
 // Runs Calcola on the given quantities (as RunCalculation does), then designs for its load at
@@ -72,7 +82,9 @@ struct MatchDesign {
 // with a loaded Q every pi and T network of that Q: each network once, an element that would
 // vanish left out. With reactances typed directly, f is read from `given` as well, though
 // Calcola does not read it; `elements` as for RunCalculation. The first problem stops the
-// design with a message, in the order: Calcola's own, f, Z0, X0, Q, the load.
+// design with a message, in the order: Calcola's own, f, Z0, X0, Q, the stubs' Zc and VF,
+// the load. With stubs asked for (`stubs`), every stub solution (StubSolutions) once a
+// network is needed, in the design beside the others.
 //
 // A pi network is two L networks, their shunt elements at the ends, met through a virtual
 // resistance Rv = Rmax / (Q^2 + 1) in its series arm; a T network is two with their series
@@ -83,11 +95,13 @@ struct MatchDesign {
 // R / |X| or |X| / R with X the reactance of the end element and what it takes up; the least Q
 // is sqrt(Rmax / Rmin - 1).
 MatchDesign DesignMatch(const GivenTexts& given, const MatchRequest& request,
-                        std::string_view decimalMark, const ElementChoice& elements = {});
+                        std::string_view decimalMark, const ElementChoice& elements = {},
+                        const std::optional<StubRequest>& stubs = std::nullopt);
 
 // DesignMatch for the load of a Calcola that succeeded, read from its boxes as Calcola read
 // them, with f in direct mode too, where the design still needs it.
-MatchDesign DesignMatchFor(const FormState& calculated, const MatchRequest& request);
+MatchDesign DesignMatchFor(const FormState& calculated, const MatchRequest& request,
+                           const std::optional<StubRequest>& stubs = std::nullopt);
 
 // The design for a point of a measured response (SweepMeasured's), as the matching views make
 // it when a point of the file is chosen: Calcola's outcome at that point stops it with its
@@ -96,6 +110,7 @@ MatchDesign DesignMatchFor(const FormState& calculated, const MatchRequest& requ
 // components at each frequency, or its typed reactance). Then Z0, X0, Q and the load as for
 // DesignMatch.
 MatchDesign DesignMatchAtPoint(const FrequencyResponse& measuredResponse, std::size_t index,
-                               const MatchRequest& request);
+                               const MatchRequest& request,
+                               const std::optional<StubRequest>& stubs = std::nullopt);
 
 }  // namespace morvane

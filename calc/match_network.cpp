@@ -10,16 +10,11 @@
 #include "arith/reactance.h"
 #include "calc/design_reactance.h"
 #include "calc/standard_values.h"
+#include "calc/swr_band.h"
 
 namespace morvane {
 
 namespace {
-
-constexpr int kStepsPerDecade = 1000;
-constexpr int kMostHalvings = 80;
-
-// |Gamma| <= 1/3.
-constexpr double kSquaredReflectionAtSwrTwo = 1.0 / 9.0;
 
 double ValueIn(const MatchElement& element, ValueSet values) {
     switch (values) {
@@ -41,43 +36,6 @@ double ReactanceAt(const MatchElement& element, ValueSet values, double f) {
 
 double SquaredModulus(ComplexImpedance z) {
     return z.real() * z.real() + z.imag() * z.imag();
-}
-
-bool WithinSwrTwo(std::span<const MatchElement> network, const LoadModel& load,
-                  ComplexImpedance source, double f) {
-    return SquaredReflection(network, ValueSet::Exact, load, source, f) <=
-           kSquaredReflectionAtSwrTwo;
-}
-
-// From f up to 100 f or down to f / 100: the last frequency within SWR 2 before the first
-// beyond it, or none when the SWR stays within all the way.
-std::optional<double> BandEdge(std::span<const MatchElement> network, const LoadModel& load,
-                               ComplexImpedance source, double f, bool upwards) {
-    const double step = std::pow(10.0, (upwards ? 1.0 : -1.0) / kStepsPerDecade);
-    const double limit = upwards ? f * kBandReach : f / kBandReach;
-    double within = f;
-    for (;;) {
-        double next = within * step;
-        const bool last = upwards ? next >= limit : next <= limit;
-        if (last) {
-            next = limit;
-        }
-        if (!WithinSwrTwo(network, load, source, next)) {
-            double beyond = next;
-            for (int i = 0; i < kMostHalvings; ++i) {
-                const double middle = within + (beyond - within) / 2;
-                if (middle == within || middle == beyond) {
-                    break;  // neighbouring doubles: the edge is found
-                }
-                (WithinSwrTwo(network, load, source, middle) ? within : beyond) = middle;
-            }
-            return within;
-        }
-        if (last) {
-            return std::nullopt;
-        }
-        within = next;
-    }
 }
 
 }  // namespace
@@ -127,7 +85,11 @@ double StandingWaveRatio(double squaredReflection) {
 
 SwrBand BandOfSwrTwo(std::span<const MatchElement> network, const LoadModel& load,
                      ComplexImpedance source, double f) {
-    return {BandEdge(network, load, source, f, false), BandEdge(network, load, source, f, true)};
+    return BandWhereSwrIsTwo(
+        [&](double frequency) {
+            return SquaredReflection(network, ValueSet::Exact, load, source, frequency);
+        },
+        f);
 }
 
 FilterShape ShapeOf(std::span<const MatchElement> network) {

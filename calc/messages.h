@@ -49,6 +49,16 @@ inline constexpr std::string_view kMeasuredHeldBesideComponents =
     "L'impedenza misurata è quella del punto scelto e resta uguale a ogni frequenza: la banda "
     "segue la rete e i componenti dell'altra impedenza.";
 
+// A line, and the stubs of a matching design.
+inline constexpr std::string_view kLineNeedsFrequency =
+    "Per portare l'impedenza lungo la linea con le reattanze serve anche la frequenza f in MHz.";
+inline constexpr std::string_view kLineFrequencyNegative =
+    "La frequenza non può essere negativa per la linea.";
+inline constexpr std::string_view kStubImpedanceNotPositive =
+    "L'impedenza caratteristica Zc degli stub deve essere maggiore di zero.";
+inline constexpr std::string_view kStubVelocityFactorOutside =
+    "Il fattore di velocità degli stub deve essere maggiore di zero e al più 1.";
+
 // "Q = 2 è sotto il Q minimo 3.4642 che le resistenze consentono." when neither a π nor a T
 // network can have the given Q, numbers as written by the caller.
 inline std::string QBelowLeast(std::string_view q, std::string_view least) {

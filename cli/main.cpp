@@ -20,6 +20,7 @@
 #include "calc/messages.h"
 #include "calc/touchstone_writer.h"
 #include "cli/batch.h"
+#include "cli/line_command.h"
 #include "cli/match_table.h"
 #include "cli/measured_file.h"
 #include "cli/parallel_blocks.h"
@@ -42,6 +43,9 @@ constexpr const char* kHelp =
     "Uso: morvane-calc [--csv | --touchstone parallelo|serie [--z0 R]] NOME=VALORE...\n"
     "     morvane-calc --csv < righe.csv\n"
     "     morvane-calc --adatta CARICO [OPZIONI] NOME=VALORE...\n"
+    "     morvane-calc --linea CARICO --lunghezza METRI\n"
+    "                  (--cavo NOME | --zc OHM --vf VF [--perdita DB@MHZ]) [--csv]\n"
+    "                  [--verso trasmettitore|antenna] [--z0 R] NOME=VALORE...\n"
     "Calcola, come la finestra di Morvane, il parallelo e la serie di due impedenze.\n"
     "\n"
     "Grandezze, con i nomi della finestra:\n"
@@ -76,12 +80,34 @@ constexpr const char* kHelp =
     "                 progetta le reti che adattano il CARICO (parallelo, serie, Z1\n"
     "                 o Z2) alla sorgente Z0 + jX0 alla frequenza f, data anche con\n"
     "                 le reattanze: tutte le reti a L e, con --q, quelle a π e a T\n"
-    "  --z0 R         resistenza di riferimento di S11, o con --adatta della\n"
-    "                 sorgente, in ohm (50 se non data)\n"
+    "  --z0 R         resistenza di riferimento di S11, con --adatta della\n"
+    "                 sorgente, con --linea del ROS, in ohm (50 se non data)\n"
     "  --x0 X         reattanza della sorgente in ohm (0 se non data)\n"
     "  --q Q          Q caricato delle reti a π e a T\n"
     "  -j N           calcola intervalli, righe CSV e file su N thread (se non dato,\n"
     "                 su tutti i processori): l'uscita è la stessa, nello stesso ordine\n"
+    "  --stub         con --adatta, anche gli stub: dal carico una linea in serie,\n"
+    "                 poi in derivazione uno stub aperto o in corto della stessa\n"
+    "                 linea, di impedenza --zc (se non data la resistenza della\n"
+    "                 sorgente) e fattore di velocità --vf (1 se non dato)\n"
+    "  --linea CARICO\n"
+    "                 porta il CARICO (parallelo, serie, Z1 o Z2) lungo una linea:\n"
+    "                 a ogni frequenza l'impedenza all'altro capo, il ROS ai due\n"
+    "                 capi rispetto a --z0 (50 se non data), la perdita della linea\n"
+    "                 adattata e quella totale con il disadattamento\n"
+    "  --lunghezza METRI\n"
+    "                 lunghezza della linea, zero o più\n"
+    "  --cavo NOME    la linea da una tabella di cavi: RG58, RG59, RG8X, RG213,\n"
+    "                 RG174, SCALA450, SCALA300 (maiuscole o minuscole)\n"
+    "  --zc OHM       impedenza caratteristica della linea, maggiore di zero\n"
+    "  --vf VF        fattore di velocità della linea, maggiore di zero e al più 1\n"
+    "  --perdita DB@MHZ\n"
+    "                 perdita adattata in dB per 100 m a una frequenza in MHz, che\n"
+    "                 cresce come la radice della frequenza; senza, nessuna perdita\n"
+    "  --verso trasmettitore|antenna\n"
+    "                 trasmettitore (se non dato): il CARICO è all'antenna e si\n"
+    "                 calcola quel che vede il trasmettitore; antenna: il CARICO è\n"
+    "                 misurato al trasmettitore e si calcola quello all'antenna\n"
     "  -h, --help     mostra questo aiuto ed esce\n"
     "  -v, --version  mostra la versione ed esce\n"
     "\n"
@@ -92,6 +118,11 @@ constexpr const char* kHelp =
     "  morvane-calc --csv Z1=antenna.s1p R2=0 C2=100\n"
     "  morvane-calc --touchstone serie Z1=antenna.s1p R2=0 L2=0.1\n"
     "  morvane-calc --adatta parallelo --q 5 f=7.1 R1=12 L1=0.3 R2=1000 C2=50\n"
+    "  morvane-calc --adatta Z1 --stub f=14.2 R1=25 X1=-30 R2=1 X2=0\n"
+    "  morvane-calc --linea serie --lunghezza 20 --cavo RG58 \\\n"
+    "      f=7.1 R1=36 X1=-40 R2=0 X2=0\n"
+    "  morvane-calc --linea serie --lunghezza 20 --cavo RG58 --verso antenna \\\n"
+    "      f=7.1 R1=28.685 X1=21.769 R2=0 X2=0\n"
     "\n"
     "Stato di uscita: 0 riuscito, 1 se un calcolo o un progetto si è fermato con un\n"
     "messaggio o se un file non si legge, 2 per un uso sbagliato. Guida completa:\n"
@@ -379,9 +410,11 @@ int RunCalculations(const CommandLine& line, const OutputChoice& choice) {
 // A matching network's design for the load named by --adatta: its table, or its CSV rows.
 // "No network is needed" is the answer itself and goes to standard output with the table;
 // every other message stopped something and goes to standard error.
-int RunMatch(const CommandLine& line, const MatchRequest& request, bool csv) {
+int RunMatch(const CommandLine& line, const MatchRequest& request, bool csv,
+             const std::optional<StubRequest>& stubs) {
     const std::string mark = csv ? "." : RegionalDecimalMark();
-    const MatchDesign design = DesignMatch(line.given, request, mark, ElementsNamed(line.named));
+    const MatchDesign design =
+        DesignMatch(line.given, request, mark, ElementsNamed(line.named), stubs);
     Output output;
     if (csv) {
         output.Write(MatchCsvHeader());
@@ -389,6 +422,7 @@ int RunMatch(const CommandLine& line, const MatchRequest& request, bool csv) {
     } else {
         if (!design.solutions.empty()) {
             output.Write(MatchTable(design, mark));
+            output.Write(StubTable(design, mark));
         }
         if (design.outcome == MatchOutcome::NoNetworkNeeded) {
             output.Write(*design.message + "\n");
@@ -443,7 +477,7 @@ std::optional<std::string> FlagGivenAValue(int argc, char* argv[]) {
         }
         const std::string_view option = argument.substr(0, argument.find('='));
         if (option.size() < argument.size()) {
-            for (std::string_view flag : {"-h", "--help", "-v", "--version", "--csv"}) {
+            for (std::string_view flag : {"-h", "--help", "-v", "--version", "--csv", "--stub"}) {
                 if (option == flag) {
                     return std::string(option);
                 }
@@ -454,7 +488,7 @@ std::optional<std::string> FlagGivenAValue(int argc, char* argv[]) {
 }
 
 int DesignFromCommandLine(const MatchOptions& match, const std::vector<std::string>& arguments,
-                          bool csv) {
+                          bool csv, std::optional<StubRequest> stubs) {
     const std::optional<MatchedLoad> load = MatchedLoadNamed(match.load);
     if (!load) {
         return Misuse("--adatta vuole parallelo, serie, Z1 o Z2, non «" + match.load + "».");
@@ -485,7 +519,46 @@ int DesignFromCommandLine(const MatchOptions& match, const std::vector<std::stri
     if (match.qGiven) {
         request.loadedQ = WithoutExponentPlus(match.q);
     }
-    return RunMatch(line, request, csv);
+    return RunMatch(line, request, csv, stubs);
+}
+
+// A line's rows for the load named by --linea, its options read first.
+int LineFromCommandLine(const LineRequestReading& reading,
+                        const std::vector<std::string>& arguments, bool csv) {
+    if (reading.misuse) {
+        return Misuse(*reading.misuse);
+    }
+    if (arguments.empty()) {
+        return Misuse(
+            "mancano le grandezze, per esempio: morvane-calc --linea serie --lunghezza 20 "
+            "--cavo RG58 f=7.1 R1=36 X1=-40 R2=0 X2=0");
+    }
+    CommandLine line;
+    if (std::optional<std::string> problem = ReadQuantities(arguments, line)) {
+        return Misuse(*problem);
+    }
+    LinePoints points{line.given, ElementsNamed(line.named), line.swept, line.sweep, {}, {}};
+    if (line.measured) {
+        if (line.swept) {
+            return Misuse(
+                "Con un file i punti sono le frequenze del file: nessuna grandezza è "
+                "un intervallo.");
+        }
+        if (std::optional<std::string> problem =
+                MeasuredProblem(line.given, line.measured->impedance, line.measured->name)) {
+            return Misuse(*problem);
+        }
+        points.measured = line.measured->impedance;
+        points.fileName = line.measured->name;
+    } else if (std::optional<std::string> problem = CombinationProblem(line.given, true)) {
+        return Misuse(*problem);
+    }
+    if (std::optional<std::string> problem = MeasuredFileProblem(line)) {
+        std::fprintf(stderr, "morvane-calc: %s\n", problem->c_str());
+        return kRefused;
+    }
+    return RunLineRows(reading.request, points, csv, csv ? "." : RegionalDecimalMark(),
+                       reading.cableName);
 }
 
 }  // namespace
@@ -513,6 +586,8 @@ int main(int argc, char* argv[]) {
     const CLI::Option* qOption = app.add_option("--q", match.q);
     std::string jobs;
     const CLI::Option* jobsOption = app.add_option("-j", jobs);
+    LineOptions lineOptions;
+    AddLineOptions(app, lineOptions);
     app.add_option("quantities", arguments);
     try {
         app.parse(argc, argv);
@@ -538,7 +613,21 @@ int main(int argc, char* argv[]) {
         }
         threads = *given;
     }
+    if (lineOptions.linea->count() > 0) {
+        if (adattaOption->count() > 0 || touchstoneOption->count() > 0) {
+            return Misuse("--linea scrive le sue righe: non va con --adatta né con --touchstone.");
+        }
+        if (x0Option->count() > 0 || qOption->count() > 0 || lineOptions.stub) {
+            return Misuse("le opzioni --x0, --q e --stub valgono soltanto con --adatta.");
+        }
+        return LineFromCommandLine(
+            ReadLineRequest(lineOptions, z0Option->count() > 0 ? &z0 : nullptr), arguments, csv);
+    }
     if (adattaOption->count() > 0) {
+        const StubRequestReading stubs = ReadStubRequest(lineOptions);
+        if (stubs.misuse) {
+            return Misuse(*stubs.misuse);
+        }
         if (touchstoneOption->count() > 0) {
             return Misuse(
                 "--adatta e --touchstone scrivono due uscite diverse: se ne sceglie una.");
@@ -547,7 +636,15 @@ int main(int argc, char* argv[]) {
             match.z0 = z0;
         }
         match.qGiven = qOption->count() > 0;
-        return DesignFromCommandLine(match, arguments, csv);
+        return DesignFromCommandLine(match, arguments, csv, stubs.stubs);
+    }
+    if (const std::optional<std::string> option = LineOptionGiven(lineOptions)) {
+        if (*option == "--stub") {
+            return Misuse("--stub vale soltanto con --adatta.");
+        }
+        const bool stubsTakeIt = *option == "--zc" || *option == "--vf";
+        return Misuse(*option + (stubsTakeIt ? " vale soltanto con --linea o con --adatta --stub."
+                                             : " vale soltanto con --linea."));
     }
     if (x0Option->count() > 0 || qOption->count() > 0) {
         return Misuse("le opzioni --x0 e --q valgono soltanto con --adatta.");

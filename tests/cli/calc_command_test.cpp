@@ -828,6 +828,11 @@ TEST(CalcCommand, EveryExampleInTheHelpRuns) {
         if (line.rfind(prompt, 0) != 0) {
             continue;
         }
+        // An example too long for a line goes on after a backslash, as in a shell.
+        for (std::string more; !line.empty() && line.back() == '\\' && std::getline(lines, more);) {
+            line.back() = ' ';
+            line += more;
+        }
         std::istringstream words(line.substr(prompt.size()));
         std::vector<std::string> arguments{std::istream_iterator<std::string>(words), {}};
         const auto run = testing_support::RunProgram(MORVANE_CALC_PATH, arguments, "", {}, folder);
@@ -836,7 +841,7 @@ TEST(CalcCommand, EveryExampleInTheHelpRuns) {
         ++examples;
     }
     std::filesystem::remove_all(folder);
-    EXPECT_EQ(examples, 6);
+    EXPECT_EQ(examples, 9);
 }
 
 }  // namespace

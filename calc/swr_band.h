@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <functional>
+
+#include "calc/match_network.h"
+
+namespace morvane {
+
+// The band of SWR 2 around f of any network, given |Gamma|^2 at each frequency (MHz), found
+// as BandOfSwrTwo finds it for the L networks: steps of a thousandth of a decade, each edge
+// halved down to neighbouring doubles, none beyond f / 100 or 100 f.
+SwrBand BandWhereSwrIsTwo(const std::function<double(double f)>& squaredReflectionAt, double f);
+
+}  // namespace morvane
