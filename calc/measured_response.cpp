@@ -166,6 +166,7 @@ MeasuredLoadReading ReadMeasuredLoad(
     if (!reader.Finish()) {
         reading.problem = reader.Problem();
     }
+    reading.load.note = reader.Note();
     return reading;
 }
 
