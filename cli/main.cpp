@@ -301,7 +301,8 @@ int RunCalculations(const CommandLine& line, const OutputChoice& choice) {
         const MeasuredFile& file = *line.measured;
         const std::optional<std::string> problem =
             ReadMeasuredFile(file.name, [&](const ImpedancePoint& point) {
-                show(RunMeasuredPoint(line.given, file.impedance, point, mark, elements));
+                show(
+                    RunMeasuredPoint(line.given, file.impedance, point, mark, elements, file.name));
             });
         if (problem) {
             // Read through once already: only a file changed since then stops here.

@@ -148,7 +148,8 @@ const MeasuredInvocation kMeasured[] = {
      {"--csv", "Z1=aperto.s1p", "R2=100", "X2=-50"},
      H + "1,100.00E+00,,,100,,,500.00E-01,-50,625.00E-01,000.00E+00,625.00E-01,00.0,"
          "200.00E+00,000.00E+00,200.00E+00,00.0,\r\n"
-         "2,+INF,,,100,,,+INF,-50,,,,,,,,,Il valore di R1 è fuori dall'intervallo di calcolo.\r\n",
+         "2,+INF,,,100,,,+INF,-50,,,,,,,,,\"aperto.s1p, riga 3: a 2 MHz l'impedenza misurata è "
+         "infinita (un circuito aperto).\"\r\n",
      "",
      1},
     {"TableTellsAStoppedPointByItsFrequency",
