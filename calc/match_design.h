@@ -65,6 +65,12 @@ struct MatchDesign {
     double leastQPi = 0.0;
     double leastQT = 0.0;
     std::vector<MatchSolution> solutions;  // the L networks, then pi, then T
+    // The band's edges are sought within the file that the load follows, where it follows one:
+    // an edge that the file does not reach is none.
+    std::optional<FrequencyRange> bandWithinFile;
+    // Where the load comes from when it is a measured file's: "dipolo.s1p, riga 62" or
+    // "dipolo.s1p, interpolata fra le righe 61 e 62".
+    std::string measuredPlace;
 };
 
 // Runs Calcola on the given quantities (as RunCalculation does), then designs for its load at
@@ -97,5 +103,13 @@ MatchDesign DesignMatchFor(const FormState& calculated, const MatchRequest& requ
 // DesignMatch.
 MatchDesign DesignMatchAtPoint(const FrequencyResponse& measuredResponse, std::size_t index,
                                const MatchRequest& request);
+
+// The steps every design above takes, for a design of a load of its own (DesignMatchInFile's):
+// Z0, X0 and Q as the request gives them, into the design, with a stopped design for the first
+// problem...
+std::optional<MatchDesign> ReadSource(MatchDesign& design, const MatchRequest& request);
+// ...then the networks for the model's load at f (MHz), the source and Q already read.
+MatchDesign DesignFor(MatchDesign design, const LoadModel& model, double f,
+                      std::string_view decimalMark);
 
 }  // namespace morvane

@@ -54,7 +54,11 @@ bool WithinSwrTwo(std::span<const MatchElement> network, const LoadModel& load,
 std::optional<double> BandEdge(std::span<const MatchElement> network, const LoadModel& load,
                                ComplexImpedance source, double f, bool upwards) {
     const double step = std::pow(10.0, (upwards ? 1.0 : -1.0) / kStepsPerDecade);
-    const double limit = upwards ? f * kBandReach : f / kBandReach;
+    double limit = upwards ? f * kBandReach : f / kBandReach;
+    // A measured load is known only within its file.
+    if (const std::optional<FrequencyRange> range = MeasuredRangeOf(load)) {
+        limit = upwards ? std::min(limit, range->highest) : std::max(limit, range->lowest);
+    }
     double within = f;
     for (;;) {
         double next = within * step;

@@ -16,12 +16,14 @@
 #include "calc/csv_writer.h"
 #include "calc/frequency_response.h"
 #include "calc/match_csv.h"
+#include "calc/match_in_file.h"
 #include "calc/measured_impedance.h"
 #include "calc/messages.h"
 #include "calc/touchstone_writer.h"
 #include "cli/batch.h"
 #include "cli/match_table.h"
 #include "cli/measured_file.h"
+#include "cli/measured_match.h"
 #include "cli/quantities.h"
 #include "cli/range_syntax.h"
 #include "cli/table.h"
@@ -326,7 +328,24 @@ int RunCalculations(const CommandLine& line, const OutputChoice& choice) {
 // every other message stopped something and goes to standard error.
 int RunMatch(const CommandLine& line, const MatchRequest& request, bool csv) {
     const std::string mark = csv ? "." : RegionalDecimalMark();
-    const MatchDesign design = DesignMatch(line.given, request, mark, ElementsNamed(line.named));
+    MatchDesign design;
+    if (line.measured) {
+        MeasuredLoad load;
+        std::string note;
+        if (std::optional<std::string> problem =
+                ReadMeasuredLoadFile(line.measured->name, line.measured->impedance, load, note)) {
+            std::fprintf(stderr, "morvane-calc: %s\n", problem->c_str());
+            return kRefused;
+        }
+        if (!note.empty()) {
+            std::fprintf(stderr, "morvane-calc: %s\n", note.c_str());
+        }
+        design = DesignMatchInFile(load, line.given, request, mark, ElementsNamed(line.named));
+    } else {
+        const DesignQuantities quantities =
+            WithoutTheUnusedImpedance(line.given, ElementsNamed(line.named), request.load);
+        design = DesignMatch(quantities.given, request, mark, quantities.elements);
+    }
     Output output;
     if (csv) {
         output.Write(MatchCsvHeader());
@@ -413,16 +432,16 @@ int DesignFromCommandLine(const MatchOptions& match, const std::vector<std::stri
     if (std::optional<std::string> problem = ReadQuantities(arguments, line)) {
         return Misuse(*problem);
     }
-    if (line.measured) {
-        return Misuse(std::string("--adatta progetta a una sola frequenza: ") +
-                      (line.measured->impedance == Impedance::Z1 ? "Z1" : "Z2") +
-                      " da un file ne ha molte.");
-    }
     if (line.swept) {
         return Misuse("--adatta progetta a una sola frequenza: " +
                       std::string(RuleOf(*line.swept).quantity) + " non può essere un intervallo.");
     }
-    if (std::optional<std::string> problem = CombinationProblem(line.given, true)) {
+    if (line.measured) {
+        if (std::optional<std::string> problem =
+                MeasuredMatchProblem(line.given, line.measured->impedance, line.measured->name)) {
+            return Misuse(*problem);
+        }
+    } else if (std::optional<std::string> problem = CombinationProblem(line.given, true)) {
         return Misuse(*problem);
     }
     MatchRequest request{*load, WithoutExponentPlus(match.z0), WithoutExponentPlus(match.x0),
