@@ -3,6 +3,8 @@
 
 // morvane-calc: the calculator's Calcola from the command line, for scripts, batches and
 // sweeps. It fills the same form the window shows and runs the same logic.
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <array>
 #include <clocale>
@@ -15,6 +17,7 @@
 #include "arith/number_text.h"
 #include "calc/csv_writer.h"
 #include "calc/frequency_response.h"
+#include "calc/frequency_text.h"
 #include "calc/match_csv.h"
 #include "calc/match_in_file.h"
 #include "calc/measured_impedance.h"
@@ -24,6 +27,8 @@
 #include "cli/match_table.h"
 #include "cli/measured_file.h"
 #include "cli/measured_match.h"
+#include "cli/message_runs.h"
+#include "cli/option_values.h"
 #include "cli/quantities.h"
 #include "cli/range_syntax.h"
 #include "cli/table.h"
@@ -37,6 +42,10 @@ using namespace cli;
 constexpr int kSuccess = 0;
 constexpr int kRefused = 1;
 constexpr int kMisuse = 2;
+
+// The options that take a value.
+constexpr std::array<std::string_view, 5> kValueOptions = {"--touchstone", "--z0", "--adatta",
+                                                           "--x0", "--q"};
 
 constexpr const char* kHelp =
     "Uso: morvane-calc [--csv | --touchstone parallelo|serie [--z0 R]] NOME=VALORE...\n"
@@ -259,21 +268,31 @@ int RunCalculations(const CommandLine& line, const OutputChoice& choice) {
     // A measured impedance's points are its file's frequencies.
     const std::optional<EntryBox> pointBox = line.measured ? BoxOf("f") : line.swept;
     const std::string_view pointName = pointBox ? RuleOf(*pointBox).quantity : "";
-    if (pointBox && table) {
-        output.Write(SweepTableHeader(*pointBox));
+    // A measured impedance's resistance is a column of the table, beside its reactance.
+    std::optional<EntryBox> measuredResistance;
+    if (line.measured) {
+        measuredResistance = line.measured->impedance == Impedance::Z1 ? BoxOf("R1") : BoxOf("R2");
     }
-    const auto tell = [&](const CalculationOutcome& outcome, std::string_view message) {
-        const std::string* pointText = pointBox ? &(outcome.form.*RuleOf(*pointBox).text) : nullptr;
+    if (pointBox && table) {
+        output.Write(SweepTableHeader(*pointBox, measuredResistance));
+    }
+    // A message the same at many points in a row is told once, with how many it stopped.
+    MessageRuns runs(pointName, [&output](const std::string& line) {
         output.Flush();  // keeps the order of the output and the messages
-        if (pointText != nullptr) {
-            std::fprintf(stderr, "morvane-calc: %s=%s: %s\n", std::string(pointName).c_str(),
-                         pointText->c_str(), std::string(message).c_str());
+        std::fprintf(stderr, "morvane-calc: %s\n", line.c_str());
+    });
+    const auto tell = [&](const CalculationOutcome& outcome, std::string_view message) {
+        if (pointBox) {
+            runs.Add(outcome.form.*RuleOf(*pointBox).text, message);
         } else {
-            std::fprintf(stderr, "morvane-calc: %s\n", std::string(message).c_str());
+            runs.Tell(message);
         }
     };
     const auto show = [&](const CalculationOutcome& outcome) {
         anyRefused = anyRefused || outcome.message.has_value();
+        if (!outcome.message) {
+            runs.Flush();
+        }
         if (choice.form == OutputForm::Csv) {
             AppendCsvRow(output.Buffer(), outcome);
             output.FlushIfFull();
@@ -292,8 +311,9 @@ int RunCalculations(const CommandLine& line, const OutputChoice& choice) {
             AppendTouchstonePoint(output.Buffer(), frequency, *s11);
             output.FlushIfFull();
         } else if (pointBox) {
-            output.Write(
-                SweepTableLine(*pointBox, outcome.form.*RuleOf(*pointBox).text, outcome.form));
+            output.Write(SweepTableLine(*pointBox,
+                                        WithDecimalMark(outcome.form.*RuleOf(*pointBox).text, mark),
+                                        outcome.form, measuredResistance));
         } else {
             output.Write(ResultTable(outcome.form));
         }
@@ -306,6 +326,7 @@ int RunCalculations(const CommandLine& line, const OutputChoice& choice) {
                 show(
                     RunMeasuredPoint(line.given, file.impedance, point, mark, elements, file.name));
             });
+        runs.Flush();
         if (problem) {
             // Read through once already: only a file changed since then stops here.
             output.Flush();
@@ -317,6 +338,7 @@ int RunCalculations(const CommandLine& line, const OutputChoice& choice) {
             line.given, *line.swept, line.sweep, mark,
             [&show](std::size_t /*index*/, const CalculationOutcome& outcome) { show(outcome); },
             elements);
+        runs.Flush();
     } else {
         show(RunCalculation(line.given, mark, elements));
     }
@@ -380,7 +402,13 @@ std::optional<std::string> MeasuredFileProblem(const CommandLine& line) {
     if (!line.measured) {
         return std::nullopt;
     }
-    return ReadMeasuredFile(line.measured->name, [](const ImpedancePoint& /*point*/) {});
+    std::string note;
+    std::optional<std::string> problem = ReadMeasuredFile(
+        line.measured->name, [](const ImpedancePoint& /*point*/) {}, &note);
+    if (!problem && !note.empty()) {
+        std::fprintf(stderr, "morvane-calc: %s\n", note.c_str());
+    }
+    return problem;
 }
 
 // Touchstone data are in rising frequency from zero up: a frequency, a range of f that rises,
@@ -458,6 +486,10 @@ int main(int argc, char* argv[]) {
     if (const std::optional<std::string> flag = FlagGivenAValue(argc, argv)) {
         return Misuse("l'opzione " + *flag + " non accetta un valore");
     }
+    if (const std::optional<std::string> problem =
+            OptionValueProblem({argv, static_cast<std::size_t>(argc)}, kValueOptions)) {
+        return Misuse(*problem);
+    }
     CLI::App app("morvane-calc", "morvane-calc");
     app.set_help_flag();
     bool help = false;
@@ -481,8 +513,9 @@ int main(int argc, char* argv[]) {
     } catch (const CLI::ExtrasError& error) {
         const std::vector<std::string> extras = app.remaining();
         return Misuse("opzione sconosciuta: " + (extras.empty() ? "?" : extras.front()));
-    } catch (const CLI::ParseError& error) {
-        return Misuse(std::string("riga di comando non valida (") + error.get_name() + ").");
+    } catch (const CLI::ParseError& /*error*/) {
+        // Its name and text are CLI11's, in English: what the user can act on is said above.
+        return Misuse("riga di comando non valida.");
     }
     if (help) {
         std::fputs(kHelp, stdout);
@@ -532,7 +565,15 @@ int main(int argc, char* argv[]) {
         if (csv) {
             return RunBatchFromStandardInput();
         }
-        return Misuse("mancano le grandezze, per esempio: morvane-calc f=1 R1=10 L1=1 R2=20 L2=2");
+        std::string why =
+            "mancano le grandezze, per esempio: morvane-calc f=1 R1=10 L1=1 R2=20 L2=2";
+        // Input that comes from a file or a pipe is most likely a CSV batch.
+        if (isatty(STDIN_FILENO) == 0) {
+            why +=
+                "; per calcolare le righe di un CSV dallo standard input serve --csv: "
+                "morvane-calc --csv < righe.csv";
+        }
+        return Misuse(why);
     }
     CommandLine line;
     if (std::optional<std::string> problem = ReadQuantities(arguments, line)) {

@@ -69,6 +69,7 @@ struct MeasuredInvocation {
     std::string out;
     std::string err;
     int status;
+    std::vector<std::string> environment = {};
 };
 
 MORVANE_PRINTS_AS_NAME(MeasuredInvocation)
@@ -81,7 +82,7 @@ TEST_P(MeasuredCommandTest, GivesItsOutputAndStatus) {
     for (const File& file : row.files) {
         folder.Write(file);
     }
-    const testing_support::ProgramRun run = RunIn(folder, row.arguments);
+    const testing_support::ProgramRun run = RunIn(folder, row.arguments, row.environment);
     EXPECT_EQ(run.out, row.out);
     EXPECT_EQ(run.err, row.err);
     EXPECT_EQ(run.status, row.status);
@@ -131,15 +132,47 @@ const MeasuredInvocation kMeasured[] = {
          "500.00E-01,-783.21E+00,784.80E+00,-86.3,\r\n",
      "",
      0},
+    // The measured impedance's own columns, R1 and X1, beside the results.
     {"TableOfAMeasuredFile",
      {kImpedanceFile},
      {"Z1=misura.s1p", "R2=100", "X2=-50"},
-     "f           X1          X2          Rp          Xp          Mp          Pp          Rs  "
-     "        Xs          Ms          Ps\n"
-     "1           500.00E-01  -50         625.00E-01  000.00E+00  625.00E-01  00.0        "
-     "200.00E+00  000.00E+00  200.00E+00  00.0\n"
-     "2.5         500.00E-01  -50         625.00E-01  000.00E+00  625.00E-01  00.0        "
-     "200.00E+00  000.00E+00  200.00E+00  00.0\n",
+     "f           R1          X1          X2          Rp          Xp          Mp          Pp  "
+     "        Rs          Xs          Ms          Ps\n"
+     "1           100.00E+00  500.00E-01  -50         625.00E-01  000.00E+00  625.00E-01  00.0 "
+     "       200.00E+00  000.00E+00  200.00E+00  00.0\n"
+     "2.5         100.00E+00  500.00E-01  -50         625.00E-01  000.00E+00  625.00E-01  00.0 "
+     "       200.00E+00  000.00E+00  200.00E+00  00.0\n",
+     "",
+     0},
+    {"TableOfAMeasuredZ2WithTheRegionalMark",
+     {kImpedanceFile},
+     {"R1=100", "X1=-50", "Z2=misura.s1p"},
+     "f           R2          X1          X2          Rp          Xp          Mp          Pp  "
+     "        Rs          Xs          Ms          Ps\n"
+     "1           100,00E+00  -50         500,00E-01  625,00E-01  000,00E+00  625,00E-01  00,0 "
+     "       200,00E+00  000,00E+00  200,00E+00  00,0\n"
+     "2,5         100,00E+00  -50         500,00E-01  625,00E-01  000,00E+00  625,00E-01  00,0 "
+     "       200,00E+00  000,00E+00  200,00E+00  00,0\n",
+     "",
+     0,
+     {"LC_ALL=it_IT.UTF-8"}},
+    // A message the same at every point is told once, with how many points it stopped.
+    {"TheSameMessageAtEveryPointOnce",
+     {kImpedanceFile},
+     {"Z1=misura.s1p"},
+     "f           R1          X1          X2          Rp          Xp          Mp          Pp  "
+     "        Rs          Xs          Ms          Ps\n",
+     "morvane-calc: da f=1 a f=2.5 (2 punti): Hai dimenticato di scrivere la parte resistiva di Z2 "
+     "in ohm\n",
+     1},
+    // The file's own digits, in MHz: 75.35 GHz is 75350 MHz, not 75349.99999999999.
+    {"GigahertzWrittenAsTheFileWroteThem",
+     {{"banda_w.s1p", "# GHZ Z RI R 1\n75.35 50 0\n110 50 0\n"}},
+     {"--csv", "Z1=banda_w.s1p", "R2=100", "X2=-50"},
+     H + "75350,500.00E-01,,,100,,,000.00E+00,-50,350.00E-01,-500.00E-02,353.55E-01,-08.1,"
+         "150.00E+00,-500.00E-01,158.11E+00,-18.4,\r\n"
+         "110000,500.00E-01,,,100,,,000.00E+00,-50,350.00E-01,-500.00E-02,353.55E-01,-08.1,"
+         "150.00E+00,-500.00E-01,158.11E+00,-18.4,\r\n",
      "",
      0},
     // An open circuit (S = 1) is beyond the calculation, like a typed R1 beyond doubles.
@@ -155,15 +188,15 @@ const MeasuredInvocation kMeasured[] = {
     {"TableTellsAStoppedPointByItsFrequency",
      {kCoilFile},
      {"Z1=bobina.s1p", "R2=1", "C2=0"},
-     "f           X1          X2          Rp          Xp          Mp          Pp          Rs  "
-     "        Xs          Ms          Ps\n",
-     "morvane-calc: f=1: C2 non può essere zero!\nmorvane-calc: f=2: C2 non può essere zero!\n",
+     "f           R1          X1          X2          Rp          Xp          Mp          Pp  "
+     "        Rs          Xs          Ms          Ps\n",
+     "morvane-calc: da f=1 a f=2 (2 punti): C2 non può essere zero!\n",
      1},
     {"ZeroFrequencyBesideACapacitor",
      {{"continua.s1p", "# HZ Z RI R 1\n0 50 0\n"}},
      {"Z1=continua.s1p", "R2=1", "C2=1"},
-     "f           X1          X2          Rp          Xp          Mp          Pp          Rs  "
-     "        Xs          Ms          Ps\n",
+     "f           R1          X1          X2          Rp          Xp          Mp          Pp  "
+     "        Rs          Xs          Ms          Ps\n",
      "morvane-calc: f=0: La frequenza non può essere zero con un condensatore!\n",
      1},
 };
