@@ -102,7 +102,7 @@ constexpr const char* kHelp =
     "  morvane-calc --csv Z1=antenna.s1p R2=0 C2=100\n"
     "  morvane-calc --touchstone serie Z1=antenna.s1p R2=0 L2=0.1\n"
     "  morvane-calc --adatta parallelo --q 5 f=7.1 R1=12 L1=0.3 R2=1000 C2=50\n"
-    "  morvane-calc --adatta Z1 --csv f=7.1 Z1=dipolo.s1p\n"
+    "  morvane-calc --adatta Z1 --csv f=7 Z1=antenna.s1p\n"
     "\n"
     "Stato di uscita: 0 riuscito, 1 se un calcolo o un progetto si è fermato con un\n"
     "messaggio o se un file non si legge, 2 per un uso sbagliato. Guida completa:\n"

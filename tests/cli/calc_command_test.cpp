@@ -891,7 +891,7 @@ TEST(CalcCommand, EveryExampleInTheHelpRuns) {
         ++examples;
     }
     std::filesystem::remove_all(folder);
-    EXPECT_EQ(examples, 6);
+    EXPECT_EQ(examples, 7);
 }
 
 }  // namespace
