@@ -165,6 +165,33 @@ const MeasuredInvocation kMeasured[] = {
      "morvane-calc: da f=1 a f=2.5 (2 punti): Hai dimenticato di scrivere la parte resistiva di Z2 "
      "in ohm\n",
      1},
+    // A 2.1 file in 2.0's syntax named as 2.0 names its files, with a [Matrix Format] and a
+    // block of information skipped: S = 0.2 + j0.1 against 50 ohm is 73.077 + j15.385 ohm.
+    {"Version21FileNamedTs",
+     {{"dipolo.ts",
+       "[Version] 2.1\n# MHz S RI R 50\n[Number of Ports] 1\n[Matrix Format] Full\n"
+       "[Begin Information]\n[Manufacturer] Officina\n[End Information]\n"
+       "[Number of Frequencies] 1\n[Network Data]\n7.1 0.2 0.1\n[End]\n"}},
+     {"--csv", "Z1=dipolo.ts", "R2=100", "X2=-50"},
+     H + "7.1,730.77E-01,,,100,,,153.85E-01,-50,472.22E-01,-277.78E-02,473.04E-01,-03.4,"
+         "173.08E+00,-346.15E-01,176.50E+00,-11.3,\r\n",
+     "",
+     0},
+    // Written as Touchstone, the frequencies are the file's too; a comment naming another port
+    // impedance is told, the data read against R all the same. Zs = 150 - j50 ohm, and
+    // S11 = (100 - j50) / (200 - j50) = 0.52941 - j0.11765.
+    {"GigahertzWrittenAsTouchstoneWithAPortImpedanceNote",
+     {{"banda_w.s1p", "# GHZ Z RI R 1\n75.35 50 0\n! Port Impedance 42.3 0\n110 50 0\n"}},
+     {"--touchstone", "serie", "Z1=banda_w.s1p", "R2=100", "X2=-50"},
+     "! Morvane: S11 di Z1 e Z2 in serie, riferito a 50 ohm\n"
+     "! Z1=banda_w.s1p R2=100 X2=-50\n"
+     "# MHZ S RI R 50\n"
+     "75350 0.5294117647058824 -0.11764705882352941\n"
+     "110000 0.5294117647058824 -0.11764705882352941\n",
+     "morvane-calc: banda_w.s1p, riga 3: il commento «! Port Impedance 42.3 0» nomina "
+     "un'impedenza di porta diversa da quella di riferimento; i dati sono letti rispetto a R = 1 "
+     "ohm, come dice la riga delle opzioni.\n",
+     0},
     // The file's own digits, in MHz: 75.35 GHz is 75350 MHz, not 75349.99999999999.
     {"GigahertzWrittenAsTheFileWroteThem",
      {{"banda_w.s1p", "# GHZ Z RI R 1\n75.35 50 0\n110 50 0\n"}},
