@@ -270,6 +270,16 @@ const Invocation kInvocations[] = {
      "",
      "morvane-calc: nessuno.s1p: il file non esiste.\n",
      1},
+    // Calcola needs the other impedance: the same message at all 101 points is told once.
+    {"TheDipolesFileWithoutZ2",
+     {},
+     {"Z1=dipolo40m.s1p"},
+     {},
+     "f           R1          X1          X2          Rp          Xp          Mp          Pp  "
+     "        Rs          Xs          Ms          Ps\n",
+     "morvane-calc: da f=6.5 a f=7.5 (101 punti): Hai dimenticato di scrivere la parte resistiva "
+     "di Z2 in ohm\n",
+     1},
     // Typed, Z1 alone needs nothing of Z2, and Z2 nothing of Z1: 30 + j4.4611 ohm either way.
     {"TypedZ1Alone",
      {},
