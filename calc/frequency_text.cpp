@@ -111,16 +111,20 @@ std::string MegahertzText(std::string_view number, int powerOfTen) {
         return "0";
     }
     d.exponent += powerOfTen;
-    std::string shorter = ScientificText(d);
-    // Beyond this, the plain form's zeros alone outnumber the scientific form's characters.
-    const std::int64_t zeros = d.exponent >= 0 ? d.exponent : -d.exponent;
-    if (zeros <= static_cast<std::int64_t>(shorter.size())) {
-        std::string plain = PlainText(d);
-        if (plain.size() <= shorter.size()) {
-            shorter = std::move(plain);
-        }
-    }
-    return d.negative ? "-" + shorter : shorter;
+    // Compared as the shortest form of a double chooses, whose exponent has its plus sign: so
+    // 10000 is "10000", as EntryText writes it, and 1e5 "1e05". The plain form is measured
+    // before it is made: its zeros may be many.
+    const auto count = static_cast<std::int64_t>(d.digits.size());
+    const std::int64_t plainLength = d.exponent >= 0       ? count + d.exponent
+                                     : count > -d.exponent ? count + 1
+                                                           : 2 - d.exponent;
+    std::string scientific = ScientificText(d);
+    const bool plusSign = d.exponent + count - 1 >= 0;
+    const std::string text =
+        plainLength <= static_cast<std::int64_t>(scientific.size()) + (plusSign ? 1 : 0)
+            ? PlainText(d)
+            : std::move(scientific);
+    return d.negative ? "-" + text : text;
 }
 
 std::string WithDecimalMark(std::string_view text, std::string_view decimalMark) {

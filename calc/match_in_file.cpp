@@ -41,8 +41,8 @@ Impedance OtherThan(Impedance impedance) {
     return impedance == Impedance::Z1 ? Impedance::Z2 : Impedance::Z1;
 }
 
+// A design is Stopped until it is designed.
 MatchDesign Stopped(MatchDesign design, std::string message) {
-    design.outcome = MatchOutcome::Stopped;
     design.message = std::move(message);
     return design;
 }
@@ -132,8 +132,8 @@ MatchDesign DesignMatchInFile(const MeasuredLoad& load, const GivenTexts& given,
         return Stopped(design, *unusable);
     }
 
+    // f is the point's, as RunMeasuredPoint types it.
     GivenTexts texts = given;
-    TextOf(texts, BoxOf("f")).clear();
     const Impedance other = OtherThan(load.impedance);
     if (alone && NoneGiven(texts, other)) {
         const std::array<EntryBox, 4> boxes = BoxesOf(other);
@@ -150,9 +150,9 @@ MatchDesign DesignMatchInFile(const MeasuredLoad& load, const GivenTexts& given,
     }
     LoadModel model = LoadOfCalculatedForm(calculation.form, request.load);
     model.measured = &load;
-    const ImpedanceParts& besides = load.impedance == Impedance::Z1 ? model.z2 : model.z1;
+    // The other impedance alone is the same at every frequency when typed as a reactance.
     design.loadHeldConstant = !HoldsMeasured(request.load, load.impedance) &&
-                              besides.element == ImpedanceParts::Element::Reactance;
+                              calculation.form.entryMode == EntryMode::DirectReactances;
     return DesignFor(std::move(design), model, f.value, decimalMark);
 }
 

@@ -82,10 +82,10 @@ CalculationOutcome RunMeasuredPoint(const GivenTexts& given, Impedance measured,
     outcome.form.*RuleOf(resistance).text = FormatResult(point.resistance, decimalMark);
     outcome.form.*RuleOf(reactance).text =
         FormatResult(RoundToSingle(point.reactance), decimalMark);
+    // Calcola has refused the infinite value already, in the name of its box.
     if (!fileName.empty()) {
         if (std::optional<std::string> why = MeasuredPointMessage(fileName, point, decimalMark)) {
             outcome.message = std::move(why);
-            outcome.values.reset();
         }
     }
     return outcome;
