@@ -289,7 +289,8 @@ int RunCalculations(const CommandLine& line, const OutputChoice& choice) {
         if (pointBox) {
             runs.Add(outcome.form.*RuleOf(*pointBox).text, message);
         } else {
-            runs.Tell(message);
+            output.Flush();
+            std::fprintf(stderr, "morvane-calc: %s\n", std::string(message).c_str());
         }
     };
     const auto show = [&](const CalculationOutcome& outcome) {
@@ -368,9 +369,9 @@ int RunMatch(const CommandLine& line, const MatchRequest& request, bool csv) {
         }
         design = DesignMatchInFile(load, line.given, request, mark, ElementsNamed(line.named));
     } else {
-        const DesignQuantities quantities =
-            WithoutTheUnusedImpedance(line.given, ElementsNamed(line.named), request.load);
-        design = DesignMatch(quantities.given, request, mark, quantities.elements);
+        // Calcola stops at the designed impedance's own boxes before it reads the copy's.
+        design = DesignMatch(WithTheOtherImpedanceUnused(line.given, request.load), request, mark,
+                             ElementsNamed(line.named));
     }
     Output output;
     if (csv) {

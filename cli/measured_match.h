@@ -17,19 +17,9 @@ namespace morvane::cli {
 std::optional<std::string> MeasuredMatchProblem(const GivenTexts& texts, Impedance measured,
                                                 const std::string& fileName);
 
-// The file read whole into a measured load; the problem (missing, unreadable, malformed) as
-// its message. The reader's note, if any, goes to `note`.
+// The file read whole into a measured load, given empty; the problem (missing, unreadable,
+// malformed) as its message. The reader's note, if any, goes to `note`.
 std::optional<std::string> ReadMeasuredLoadFile(const std::string& fileName, Impedance impedance,
                                                 MeasuredLoad& load, std::string& note);
-
-// The given quantities of a design for Z1 or Z2 alone, with the other impedance unused where
-// none of its quantities is given (WithTheOtherImpedanceUnused), and the elements chosen for
-// it following the designed one's.
-struct DesignQuantities {
-    GivenTexts given;
-    ElementChoice elements;
-};
-DesignQuantities WithoutTheUnusedImpedance(const GivenTexts& given, const ElementChoice& elements,
-                                           MatchedLoad load);
 
 }  // namespace morvane::cli

@@ -12,10 +12,6 @@ namespace morvane::cli {
 MessageRuns::MessageRuns(std::string_view pointName, Writer write)
     : pointName_(pointName), write_(std::move(write)) {}
 
-MessageRuns::~MessageRuns() {
-    Flush();
-}
-
 void MessageRuns::Add(std::string_view pointText, std::string_view message) {
     if (count_ > 0 && message == message_) {
         last_ = pointText;
@@ -25,13 +21,7 @@ void MessageRuns::Add(std::string_view pointText, std::string_view message) {
     Flush();
     message_ = message;
     first_ = pointText;
-    last_ = pointText;
-    count_ = 1;
-}
-
-void MessageRuns::Tell(std::string_view message) {
-    Flush();
-    write_(std::string(message));
+    count_ = 1;  // last_ is set by the second point of a run
 }
 
 void MessageRuns::Flush() {

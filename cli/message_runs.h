@@ -18,15 +18,10 @@ class MessageRuns {
     using Writer = std::function<void(const std::string& line)>;
 
     MessageRuns(std::string_view pointName, Writer write);
-    ~MessageRuns();
-    MessageRuns(const MessageRuns&) = delete;
-    MessageRuns& operator=(const MessageRuns&) = delete;
 
     // A message at a point.
     void Add(std::string_view pointText, std::string_view message);
-    // A message of no point, told at once after those waiting.
-    void Tell(std::string_view message);
-    // Tells the message waiting, if any: before anything else is written.
+    // Tells the message waiting, if any: before anything else is written, and at the end.
     void Flush();
 
   private:

@@ -54,9 +54,21 @@ const TextCase kTexts[] = {
     {"AZeroExponent", "1.5E-0", 0, "1.5"},
     {"TenToTheTwentyOne", "1e21", 0, "1e21"},
     {"DigitsAfterThePointMoved", "9.99e1", 0, "99.9"},
+    // "1234500000" against "1.2345e+09": as long, and plain on the tie.
+    {"PlainOnATieWithSeveralDigits", "12345e5", 0, "1234500000"},
     {"ZerosBeforeTheDigitsAfterThePoint", "0.0025", 0, "0.0025"},
-    // An exponent far beyond doubles is held at 100000, which reads as infinite all the same.
+    // An exponent far beyond doubles is held near 100000, which reads as infinite all the same.
     {"AnExponentBeyondEveryDouble", "1e1000000", -6, "1e99994"},
+    {"AnExponentThatPassesTheBoundUnmet", "1e2000000", -6, "1e199994"},
+    // The number is read as far as its shape goes.
+    {"APlusAfterTheDigits", "1+5", 0, "1"},
+    {"AColonAfterTheDigits", "1:", 0, "1"},
+    {"ALetterBelowE", "1a5", 0, "1"},
+    {"ALetterAboveE", "1x5", 0, "1"},
+    {"ACapitalBelowE", "1A5", 0, "1"},
+    {"NoSignBeforeTheDigits", "*5", 0, "0"},
+    {"NoSignBeforeTheExponent", "1e*5", 0, "1"},
+    {"ALetterAfterTheExponent", "1e5x", 0, "1e05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, MegahertzTextTest, testing::ValuesIn(kTexts),

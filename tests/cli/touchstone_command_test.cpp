@@ -192,6 +192,18 @@ const MeasuredInvocation kMeasured[] = {
      "un'impedenza di porta diversa da quella di riferimento; i dati sono letti rispetto a R = 1 "
      "ohm, come dice la riga delle opzioni.\n",
      0},
+    // Two messages in a row are told apart, each at its point.
+    {"TwoMessagesInARow",
+     {{"due.s1p", "# HZ S RI R 50\n0 0 0\n1000000 1 0\n2000000 1 0\n"}},
+     {"Z1=due.s1p", "R2=1", "C2=1"},
+     "f           R1          X1          X2          Rp          Xp          Mp          Pp  "
+     "        Rs          Xs          Ms          Ps\n",
+     "morvane-calc: f=0: La frequenza non può essere zero con un condensatore!\n"
+     "morvane-calc: f=1: due.s1p, riga 3: a 1 MHz l'impedenza misurata è infinita (un circuito "
+     "aperto).\n"
+     "morvane-calc: f=2: due.s1p, riga 4: a 2 MHz l'impedenza misurata è infinita (un circuito "
+     "aperto).\n",
+     1},
     // The file's own digits, in MHz: 75.35 GHz is 75350 MHz, not 75349.99999999999.
     {"GigahertzWrittenAsTheFileWroteThem",
      {{"banda_w.s1p", "# GHZ Z RI R 1\n75.35 50 0\n110 50 0\n"}},
