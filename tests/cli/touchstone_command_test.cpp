@@ -204,6 +204,19 @@ const MeasuredInvocation kMeasured[] = {
      "morvane-calc: f=2: due.s1p, riga 4: a 2 MHz l'impedenza misurata è infinita (un circuito "
      "aperto).\n",
      1},
+    // The same message again after a point that Calcola finished starts a run of its own.
+    {"TheSameMessageAfterAFinishedPoint",
+     {{"risonanza.s1p", "# MHZ Z RI R 1\n1 0 50\n2 100 0\n3 0 50\n"}},
+     {"Z1=risonanza.s1p", "R2=0", "X2=-50"},
+     "f           R1          X1          X2          Rp          Xp          Mp          Pp  "
+     "        Rs          Xs          Ms          Ps\n"
+     "2           100.00E+00  000.00E+00  -50         200.00E-01  -400.00E-01 447.21E-01  -63.4 "
+     "      100.00E+00  -500.00E-01 111.80E+00  -26.6\n",
+     "morvane-calc: f=1: Z1 e Z2 sono in risonanza: il parallelo ha impedenza infinita, la serie "
+     "impedenza nulla.\n"
+     "morvane-calc: f=3: Z1 e Z2 sono in risonanza: il parallelo ha impedenza infinita, la serie "
+     "impedenza nulla.\n",
+     1},
     // The file's own digits, in MHz: 75.35 GHz is 75350 MHz, not 75349.99999999999.
     {"GigahertzWrittenAsTheFileWroteThem",
      {{"banda_w.s1p", "# GHZ Z RI R 1\n75.35 50 0\n110 50 0\n"}},
