@@ -289,7 +289,7 @@ int RunCalculations(const CommandLine& line, const OutputChoice& choice) {
         if (pointBox) {
             runs.Add(outcome.form.*RuleOf(*pointBox).text, message);
         } else {
-            output.Flush();
+            output.Flush();  // the output before its message
             std::fprintf(stderr, "morvane-calc: %s\n", std::string(message).c_str());
         }
     };
