@@ -32,8 +32,8 @@ struct Decimal {
 Decimal DecimalOf(std::string_view number) {
     Decimal d;
     std::size_t i = 0;
-    if (i < number.size() && (number[i] == '+' || number[i] == '-')) {
-        d.negative = number[i] == '-';
+    if (number.starts_with('+') || number.starts_with('-')) {
+        d.negative = number.front() == '-';
         ++i;
     }
     std::int64_t afterPoint = 0;
@@ -54,8 +54,9 @@ Decimal DecimalOf(std::string_view number) {
     if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
         ++i;
         bool negativeExponent = false;
-        if (i < number.size() && (number[i] == '+' || number[i] == '-')) {
-            negativeExponent = number[i] == '-';
+        const std::string_view sign = number.substr(i);
+        if (sign.starts_with('+') || sign.starts_with('-')) {
+            negativeExponent = sign.front() == '-';
             ++i;
         }
         for (; i < number.size() && IsDigit(number[i]); ++i) {

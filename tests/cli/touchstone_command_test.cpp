@@ -204,6 +204,17 @@ const MeasuredInvocation kMeasured[] = {
      "morvane-calc: f=2: due.s1p, riga 4: a 2 MHz l'impedenza misurata è infinita (un circuito "
      "aperto).\n",
      1},
+    // Line 10's message sorts below line 9's, and is another all the same.
+    {"TwoMessagesInARowThatSortDownwards",
+     {{"aperti.s1p", "!\n!\n!\n!\n!\n!\n!\n# MHZ S RI R 50\n1 1 0\n2 1 0\n"}},
+     {"Z1=aperti.s1p", "R2=1", "X2=1"},
+     "f           R1          X1          X2          Rp          Xp          Mp          Pp  "
+     "        Rs          Xs          Ms          Ps\n",
+     "morvane-calc: f=1: aperti.s1p, riga 9: a 1 MHz l'impedenza misurata è infinita (un "
+     "circuito aperto).\n"
+     "morvane-calc: f=2: aperti.s1p, riga 10: a 2 MHz l'impedenza misurata è infinita (un "
+     "circuito aperto).\n",
+     1},
     // The same message again after a point that Calcola finished starts a run of its own.
     {"TheSameMessageAfterAFinishedPoint",
      {{"risonanza.s1p", "# MHZ Z RI R 1\n1 0 50\n2 100 0\n3 0 50\n"}},
