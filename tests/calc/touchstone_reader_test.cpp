@@ -447,6 +447,8 @@ const MalformedCase kMalformed[] = {
      "2.1."},
     {"MatrixFormatOfNoKnownHalf", kVersion2Head + "[Matrix Format] Diagonal\n",
      "prova.s1p, riga 4: [Matrix Format] vuole Full, Lower o Upper, non «Diagonal»."},
+    {"MatrixFormatAfterTheKnownWords", kVersion2Head + "[Matrix Format] Zigzag\n",
+     "prova.s1p, riga 4: [Matrix Format] vuole Full, Lower o Upper, non «Zigzag»."},
     {"MatrixFormatWithoutItsValue", kVersion2Head + "[Matrix Format]\n",
      "prova.s1p, riga 4: manca il valore di [Matrix Format]."},
     {"MatrixFormatInVersion1", "# MHZ S RI\n[Matrix Format] Full\n",
@@ -772,6 +774,18 @@ const NoteCase kNotes[] = {
     {"TheSameWithoutItsReactance", "# GHZ S MA\n1 0.5 45\n! Port Impedance 5e1\n", ""},
     {"NoNumbersAfterTheWords", "# GHZ S MA\n1 0.5 45\n! Port Impedance of the feed\n", ""},
     {"OtherComments", "! R 42.3\n# GHZ S MA R 50\n1 0.5 45 ! Impedance 42.3\n", ""},
+    {"BeforeTheOptionLine", "! Port Impedance 42.3\n# GHZ S MA R 50\n1 0.5 45\n", ""},
+    {"InsideTheInformation",
+     "[Version] 2.0\n# GHZ S MA R 50\n[Number of Ports] 1\n[Begin Information]\n"
+     "! Port Impedance 42.3\n[End Information]\n[Number of Frequencies] 1\n"
+     "[Network Data]\n1 0.5 45\n",
+     ""},
+    {"AWordForItsResistance", "# GHZ S MA\n1 0.5 45\n! Port Impedance abc 0\n", ""},
+    {"AWordForItsReactance", "# GHZ S MA\n1 0.5 45\n! Port Impedance 42.3 abc\n", ""},
+    {"SpacesAfterTheNumbers", "# GHZ S MA R 50\n1 0.5 45\n! Port Impedance 42.3 0  \t \n",
+     "prova.s1p, riga 3: il commento «! Port Impedance 42.3 0» nomina un'impedenza di porta "
+     "diversa da quella di riferimento; i dati sono letti rispetto a R = 50 ohm, come dice la "
+     "riga delle opzioni."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Notes, TouchstoneNoteTest, testing::ValuesIn(kNotes),
