@@ -180,9 +180,6 @@ MatchDesign Stop(MatchDesign design, std::string_view message, MatchOutcome outc
 
 }  // namespace
 
-namespace {
-
-// Z0, X0 and Q as the request gives them, into the design; the first problem, if any.
 std::optional<MatchDesign> ReadSource(MatchDesign& design, const MatchRequest& request,
                                       const std::optional<StubRequest>& stubs) {
     const BoxReading z0 = ReadEntryText(request.sourceResistance, kSourceResistance);
@@ -233,10 +230,12 @@ std::optional<MatchDesign> ReadSource(MatchDesign& design, const MatchRequest& r
     return std::nullopt;
 }
 
-// The networks for the model's load at f, the source and Q already read into the design.
 MatchDesign DesignFor(MatchDesign design, const LoadModel& model, double f,
                       std::string_view decimalMark) {
     design.frequency = f;
+    if (const std::optional<FrequencyRange> range = MeasuredRangeOf(model)) {
+        design.bandWithinFile = *range;
+    }
     design.load = LoadImpedanceAt(model, f);
     // Not a number, too, where the load is a short circuit (a parallel of nothing).
     if (!(design.load.real() > 0.0)) {
@@ -299,22 +298,6 @@ MatchDesign DesignFor(MatchDesign design, const LoadModel& model, double f,
     }
     return design;
 }
-
-// Whether the matched load holds the measured impedance: it alone, or a connection with it.
-bool HoldsMeasured(MatchedLoad load, Impedance measured) {
-    switch (load) {
-        case MatchedLoad::Parallel:
-        case MatchedLoad::Series:
-            return true;
-        case MatchedLoad::Z1:
-            return measured == Impedance::Z1;
-        case MatchedLoad::Z2:
-            break;
-    }
-    return measured == Impedance::Z2;
-}
-
-}  // namespace
 
 MatchDesign DesignMatch(const GivenTexts& given, const MatchRequest& request,
                         std::string_view decimalMark, const ElementChoice& elements,

@@ -75,6 +75,12 @@ struct MatchDesign {
     // With stubs asked for, their line as read and every solution, open stubs first.
     std::optional<StubLine> stubLine;
     std::vector<StubSolution> stubs;
+    // The band's edges are sought within the file that the load follows, where it follows one:
+    // an edge that the file does not reach is none.
+    std::optional<FrequencyRange> bandWithinFile;
+    // Where the load comes from when it is a measured file's: "dipolo.s1p, riga 62" or
+    // "dipolo.s1p, interpolata fra le righe 61 e 62".
+    std::string measuredPlace;
 };
 
 // Runs Calcola on the given quantities (as RunCalculation does), then designs for its load at
@@ -112,5 +118,14 @@ MatchDesign DesignMatchFor(const FormState& calculated, const MatchRequest& requ
 MatchDesign DesignMatchAtPoint(const FrequencyResponse& measuredResponse, std::size_t index,
                                const MatchRequest& request,
                                const std::optional<StubRequest>& stubs = std::nullopt);
+
+// The steps every design above takes, for a design of a load of its own (DesignMatchInFile's):
+// Z0, X0 and Q as the request gives them (and the stubs' line, where stubs are asked for), into
+// the design, with a stopped design for the first problem...
+std::optional<MatchDesign> ReadSource(MatchDesign& design, const MatchRequest& request,
+                                      const std::optional<StubRequest>& stubs = std::nullopt);
+// ...then the networks for the model's load at f (MHz), the source and Q already read.
+MatchDesign DesignFor(MatchDesign design, const LoadModel& model, double f,
+                      std::string_view decimalMark);
 
 }  // namespace morvane

@@ -89,7 +89,7 @@ SwrBand BandOfSwrTwo(std::span<const MatchElement> network, const LoadModel& loa
         [&](double frequency) {
             return SquaredReflection(network, ValueSet::Exact, load, source, frequency);
         },
-        f);
+        f, MeasuredRangeOf(load));
 }
 
 FilterShape ShapeOf(std::span<const MatchElement> network) {

@@ -43,7 +43,8 @@ double StandingWaveRatio(double squaredReflection);
 
 // The frequencies (MHz) around f where the SWR with the exact values stays at most 2: each
 // edge found in steps of a thousandth of a decade, then halved down to neighbouring doubles,
-// the one within SWR 2 taken. An edge beyond f / 100 or 100 f is none.
+// the one within SWR 2 taken. An edge beyond f / 100 or 100 f is none, and so is one beyond
+// the ends of the file that a measured load follows.
 struct SwrBand {
     std::optional<double> from;
     std::optional<double> to;

@@ -5,9 +5,12 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "arith/combination.h"
+#include "arith/number_text.h"
 #include "arith/result_format.h"
+#include "calc/frequency_text.h"
 #include "calc/sweep.h"
 
 namespace morvane {
@@ -23,18 +26,46 @@ std::string TypedText(double value) {
     return value < 0 ? "-1e999" : "1e999";
 }
 
+std::string FrequencyTyped(const ImpedancePoint& point) {
+    return point.frequencyText.empty() ? EntryText(point.frequency) : point.frequencyText;
+}
+
 }  // namespace
+
+std::string MeasuredPointPlace(std::string_view fileName, const ImpedancePoint& point,
+                               std::string_view decimalMark) {
+    std::string place(fileName);
+    if (point.line > 0) {
+        place += ", riga ";
+        place += WholeNumberText(point.line);
+    }
+    return place + ": a " + WithDecimalMark(FrequencyTyped(point), decimalMark) + " MHz";
+}
+
+std::optional<std::string> MeasuredPointMessage(std::string_view fileName,
+                                                const ImpedancePoint& point,
+                                                std::string_view decimalMark, bool zeroStops) {
+    if (!std::isfinite(point.resistance) || !std::isfinite(point.reactance)) {
+        return MeasuredPointPlace(fileName, point, decimalMark) +
+               " l'impedenza misurata è infinita (un circuito aperto).";
+    }
+    if (zeroStops && point.resistance == 0.0 && point.reactance == 0.0) {
+        return MeasuredPointPlace(fileName, point, decimalMark) +
+               " l'impedenza misurata è nulla (un cortocircuito).";
+    }
+    return std::nullopt;
+}
 
 CalculationOutcome RunMeasuredPoint(const GivenTexts& given, Impedance measured,
                                     const ImpedancePoint& point, std::string_view decimalMark,
-                                    const ElementChoice& elements) {
+                                    const ElementChoice& elements, std::string_view fileName) {
     const bool z1 = measured == Impedance::Z1;
     const EntryBox resistance = z1 ? BoxOf("R1") : BoxOf("R2");
     const EntryBox reactance = z1 ? BoxOf("X1") : BoxOf("X2");
     const EntryBox otherReactance = z1 ? BoxOf("X2") : BoxOf("X1");
 
     GivenTexts texts = given;
-    TextOf(texts, BoxOf("f")) = EntryText(point.frequency);
+    TextOf(texts, BoxOf("f")) = FrequencyTyped(point);
     TextOf(texts, resistance) = TypedText(point.resistance);
     CalculationOutcome outcome;
     if (!TextOf(given, otherReactance).empty()) {
@@ -51,6 +82,12 @@ CalculationOutcome RunMeasuredPoint(const GivenTexts& given, Impedance measured,
     outcome.form.*RuleOf(resistance).text = FormatResult(point.resistance, decimalMark);
     outcome.form.*RuleOf(reactance).text =
         FormatResult(RoundToSingle(point.reactance), decimalMark);
+    // Calcola has refused the infinite value already, in the name of its box.
+    if (!fileName.empty()) {
+        if (std::optional<std::string> why = MeasuredPointMessage(fileName, point, decimalMark)) {
+            outcome.message = std::move(why);
+        }
+    }
     return outcome;
 }
 

@@ -17,6 +17,7 @@ struct MeasuredLoad {
     Impedance impedance = Impedance::Z1;
     std::string fileName;                // as the user gave it, for messages and the saved files
     std::vector<ImpedancePoint> points;  // in rising frequency, as the file holds them
+    std::string note;                    // the reader's Note(), or empty
 };
 
 }  // namespace morvane

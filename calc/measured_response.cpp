@@ -166,6 +166,7 @@ MeasuredLoadReading ReadMeasuredLoad(
     if (!reader.Finish()) {
         reading.problem = reader.Problem();
     }
+    reading.load.note = reader.Note();
     return reading;
 }
 
@@ -209,8 +210,8 @@ FrequencyResponse SweepMeasured(const FormState& calculated,
     }
     response.points.reserve(points.size());
     for (const ImpedancePoint& point : points) {
-        response.points.push_back(
-            RunMeasuredPoint(response.given, load->impedance, point, calculated.decimalMark));
+        response.points.push_back(RunMeasuredPoint(response.given, load->impedance, point,
+                                                   calculated.decimalMark, {}, load->fileName));
     }
     response.measured = std::move(load);
     response.resonances = ResonancesOfPoints(response);

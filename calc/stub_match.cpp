@@ -153,7 +153,7 @@ std::vector<StubSolution> DesignStubs(const LoadModel& model, ComplexImpedance s
                     StubNetworkInput(solution, line, LoadImpedanceAt(model, frequency), frequency);
                 return SquaredModulus(z - std::conj(source)) / SquaredModulus(z + source);
             },
-            f);
+            f, MeasuredRangeOf(model));
     }
     return solutions;
 }

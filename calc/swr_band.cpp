@@ -3,6 +3,7 @@
 
 #include "calc/swr_band.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace morvane {
@@ -18,12 +19,15 @@ constexpr double kSquaredReflectionAtSwrTwo = 1.0 / 9.0;
 // From f up to 100 f or down to f / 100: the last frequency within SWR 2 before the first
 // beyond it, or none when the SWR stays within all the way.
 std::optional<double> BandEdge(const std::function<double(double)>& squaredReflectionAt, double f,
-                               bool upwards) {
+                               const std::optional<FrequencyRange>& reach, bool upwards) {
     const auto withinSwrTwo = [&](double frequency) {
         return squaredReflectionAt(frequency) <= kSquaredReflectionAtSwrTwo;
     };
     const double step = std::pow(10.0, (upwards ? 1.0 : -1.0) / kStepsPerDecade);
-    const double limit = upwards ? f * kBandReach : f / kBandReach;
+    double limit = upwards ? f * kBandReach : f / kBandReach;
+    if (reach) {
+        limit = upwards ? std::min(limit, reach->highest) : std::max(limit, reach->lowest);
+    }
     double within = f;
     for (;;) {
         double next = within * step;
@@ -51,8 +55,10 @@ std::optional<double> BandEdge(const std::function<double(double)>& squaredRefle
 
 }  // namespace
 
-SwrBand BandWhereSwrIsTwo(const std::function<double(double f)>& squaredReflectionAt, double f) {
-    return {BandEdge(squaredReflectionAt, f, false), BandEdge(squaredReflectionAt, f, true)};
+SwrBand BandWhereSwrIsTwo(const std::function<double(double f)>& squaredReflectionAt, double f,
+                          const std::optional<FrequencyRange>& reach) {
+    return {BandEdge(squaredReflectionAt, f, reach, false),
+            BandEdge(squaredReflectionAt, f, reach, true)};
 }
 
 }  // namespace morvane

@@ -11,7 +11,9 @@ namespace morvane {
 
 // The band of SWR 2 around f of any network, given |Gamma|^2 at each frequency (MHz), found
 // as BandOfSwrTwo finds it for the L networks: steps of a thousandth of a decade, each edge
-// halved down to neighbouring doubles, none beyond f / 100 or 100 f.
-SwrBand BandWhereSwrIsTwo(const std::function<double(double f)>& squaredReflectionAt, double f);
+// halved down to neighbouring doubles, none beyond f / 100 or 100 f, nor beyond the file that
+// the load follows, where it follows one (reach): a measured load is known only within it.
+SwrBand BandWhereSwrIsTwo(const std::function<double(double f)>& squaredReflectionAt, double f,
+                          const std::optional<FrequencyRange>& reach = std::nullopt);
 
 }  // namespace morvane

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "arith/number_text.h"
+#include "calc/frequency_text.h"
 #include "calc/network_parameters.h"
 #include "calc/touchstone_words.h"
 
@@ -49,7 +50,17 @@ struct FormatWord {
 constexpr std::array<FormatWord, 3> kFormats = {
     {{"DB", Format::DB}, {"MA", Format::MA}, {"RI", Format::RI}}};
 
-enum class Keyword { Version, NumberOfPorts, NumberOfFrequencies, Reference, NetworkData, End };
+enum class Keyword {
+    Version,
+    NumberOfPorts,
+    NumberOfFrequencies,
+    Reference,
+    MatrixFormat,
+    BeginInformation,
+    EndInformation,
+    NetworkData,
+    End
+};
 
 struct KeywordRule {
     std::string_view upper;  // between the brackets, in capitals
@@ -58,11 +69,14 @@ struct KeywordRule {
     std::size_t arguments;
 };
 
-constexpr std::array<KeywordRule, 6> kKeywords = {{
+constexpr std::array<KeywordRule, 9> kKeywords = {{
     {"VERSION", "[Version]", Keyword::Version, 1},
     {"NUMBER OF PORTS", "[Number of Ports]", Keyword::NumberOfPorts, 1},
     {"NUMBER OF FREQUENCIES", "[Number of Frequencies]", Keyword::NumberOfFrequencies, 1},
     {"REFERENCE", "[Reference]", Keyword::Reference, 1},
+    {"MATRIX FORMAT", "[Matrix Format]", Keyword::MatrixFormat, 1},
+    {"BEGIN INFORMATION", "[Begin Information]", Keyword::BeginInformation, 0},
+    {"END INFORMATION", "[End Information]", Keyword::EndInformation, 0},
     {"NETWORK DATA", "[Network Data]", Keyword::NetworkData, 0},
     {"END", "[End]", Keyword::End, 0},
 }};
@@ -167,24 +181,33 @@ double ValueOf(std::string_view word) {
     return value;
 }
 
-double InMegahertz(double frequency, FrequencyUnit unit) {
+// How far the decimal point moves from the file's unit to MHz.
+int PowerOfTenToMegahertz(FrequencyUnit unit) {
     switch (unit) {
         case FrequencyUnit::Hz:
-            return frequency / 1E6;
+            return -6;
         case FrequencyUnit::KHz:
-            return frequency / 1E3;
+            return -3;
         case FrequencyUnit::MHz:
-            return frequency;
+            return 0;
         case FrequencyUnit::GHz:
             break;
     }
-    return frequency * 1E3;
+    return 3;
 }
+
+// The "Port Impedance" comment's numbers, as a simulator writes one after each point; the
+// first may stand right after the words ("! Port Impedance50 0").
+constexpr std::string_view kPortImpedance = "PORT IMPEDANCE";
 
 }  // namespace
 
 bool IsOnePortFileName(std::string_view name) {
-    return name.size() >= 4 && Upper(name.substr(name.size() - 4)) == ".S1P";
+    const auto endsIn = [&name](std::string_view ending) {
+        return name.size() >= ending.size() &&
+               Upper(name.substr(name.size() - ending.size())) == ending;
+    };
+    return endsIn(".S1P") || endsIn(".TS");
 }
 
 std::string MissingFileMessage(std::string_view fileName) {
@@ -224,6 +247,7 @@ class TouchstoneReader::Parser final : private TouchstoneWords::Sink {
     }
 
     const std::string& Problem() const { return problem_; }
+    const std::string& Note() const { return note_; }
     std::size_t Points() const { return points_; }
 
   private:
@@ -232,9 +256,23 @@ class TouchstoneReader::Parser final : private TouchstoneWords::Sink {
 
     std::size_t Line() const { return words_.Line(); }
 
-    void OptionMark() override { OptionLineBegins(); }
+    void OptionMark() override {
+        if (!inInformation_) {
+            OptionLineBegins();
+        }
+    }
 
     void BracketedKeyword(std::string_view name, bool closed) override {
+        if (inInformation_) {
+            // Whatever the block holds is the file's own, up to the keyword that ends it.
+            if (closed && Upper(name) == RuleOf(Keyword::EndInformation).upper) {
+                inInformation_ = false;
+                lineKind_ = LineKind::Keyword;
+                keyword_ = &RuleOf(Keyword::EndInformation);
+                argumentsGiven_ = 0;
+            }
+            return;
+        }
         if (closed) {
             KeywordClosed(std::string(name));
         } else {
@@ -247,7 +285,53 @@ class TouchstoneReader::Parser final : private TouchstoneWords::Sink {
         Fail(Line(), Quoted(start, true) + " è troppo lungo per un file Touchstone.");
     }
 
+    void Comment(std::string_view text) override {
+        if (inInformation_ || !note_.empty() || !haveOptions_) {
+            return;
+        }
+        const std::size_t start = text.find_first_not_of(" \t");
+        if (start == std::string_view::npos) {
+            return;
+        }
+        const std::string_view comment = text.substr(start);
+        if (Upper(comment.substr(0, kPortImpedance.size())) != kPortImpedance) {
+            return;
+        }
+        std::string_view rest = comment.substr(kPortImpedance.size());
+        std::array<std::string_view, 2> parts{};
+        std::size_t count = 0;
+        while (count < parts.size()) {
+            const std::size_t from = rest.find_first_not_of(" \t");
+            if (from == std::string_view::npos) {
+                break;
+            }
+            rest.remove_prefix(from);
+            const std::size_t to = std::min(rest.find_first_of(" \t"), rest.size());
+            parts[count++] = rest.substr(0, to);
+            rest.remove_prefix(to);
+        }
+        if (count == 0 || !IsNumber(parts[0]) || (count == 2 && !IsNumber(parts[1]))) {
+            return;  // not the numbers of a port impedance: a comment like any other
+        }
+        const double reference = keywordReference_.value_or(optionReference_);
+        const bool same = ValueOf(parts[0]) == reference && (count < 2 || ValueOf(parts[1]) == 0.0);
+        if (same) {
+            return;
+        }
+        const std::size_t end = comment.find_last_not_of(" \t");
+        const std::string_view against =
+            keywordReference_ ? "[Reference]" : "la riga delle opzioni";
+        note_ = fileName_ + ", riga " + WholeNumberText(Line()) + ": il commento " +
+                Quoted("! " + std::string(comment.substr(0, end + 1))) +
+                " nomina un'impedenza di porta diversa da quella di riferimento; i dati sono "
+                "letti rispetto a R = " +
+                referenceText_ + " ohm, come dice " + std::string(against) + ".";
+    }
+
     void Word(std::string_view text) override {
+        if (inInformation_) {
+            return;
+        }
         const std::string word(text);
         switch (lineKind_) {
             case LineKind::Options:
@@ -351,6 +435,7 @@ class TouchstoneReader::Parser final : private TouchstoneWords::Sink {
                 return;
             }
             optionReference_ = value;
+            referenceText_ = word;
             return;
         }
         const std::string upper = Upper(word);
@@ -406,6 +491,10 @@ class TouchstoneReader::Parser final : private TouchstoneWords::Sink {
 
     void KeywordClosed(const std::string& name) {
         const std::string upper = Upper(name);
+        if (upper == RuleOf(Keyword::EndInformation).upper) {
+            Fail(Line(), "[End Information] senza [Begin Information] prima.");
+            return;
+        }
         const auto rule = std::find_if(kKeywords.begin(), kKeywords.end(),
                                        [&upper](const KeywordRule& k) { return k.upper == upper; });
         if (rule == kKeywords.end()) {
@@ -436,6 +525,12 @@ class TouchstoneReader::Parser final : private TouchstoneWords::Sink {
                              "2.0.");
             return;
         }
+        if (rule->keyword == Keyword::BeginInformation) {
+            // Its lines are what the file says of itself, in any words: skipped to its end.
+            inInformation_ = true;
+            informationLine_ = Line();
+            return;
+        }
         const auto index = static_cast<std::size_t>(rule->keyword);
         if (seen_[index]) {
             Fail(Line(), shown + " compare due volte.");
@@ -448,9 +543,13 @@ class TouchstoneReader::Parser final : private TouchstoneWords::Sink {
             case Keyword::NumberOfPorts:
             case Keyword::NumberOfFrequencies:
             case Keyword::Reference:
+            case Keyword::MatrixFormat:
                 if (inNetworkData_) {
                     Fail(Line(), shown + " va prima di [Network Data].");
                 }
+                break;
+            case Keyword::BeginInformation:
+            case Keyword::EndInformation:
                 break;
             case Keyword::NetworkData:
                 NetworkDataBegins();
@@ -489,11 +588,23 @@ class TouchstoneReader::Parser final : private TouchstoneWords::Sink {
         ++argumentsGiven_;
         switch (keyword_->keyword) {
             case Keyword::Version:
-                if (word != "2.0") {
+                // 2.1 adds to 2.0 only what a one-port file does not use; a keyword of its
+                // own is told as unknown where it stands.
+                if (word != "2.0" && word != "2.1") {
                     Fail(Line(), "versione " + Quoted(word) +
-                                     " sconosciuta: Morvane legge i file Touchstone 1 e 2.0.");
+                                     " sconosciuta: Morvane legge i file Touchstone 1, 2.0 e "
+                                     "2.1.");
                 }
                 return;
+            case Keyword::MatrixFormat: {
+                // A one-port's matrix is its one element, whichever half is written.
+                const std::string upper = Upper(word);
+                if (upper != "FULL" && upper != "LOWER" && upper != "UPPER") {
+                    Fail(Line(),
+                         "[Matrix Format] vuole Full, Lower o Upper, non " + Quoted(word) + ".");
+                }
+                return;
+            }
             case Keyword::NumberOfPorts: {
                 std::size_t ports = 0;
                 if (ReadCount(word, ports) && ports != 1) {
@@ -517,8 +628,11 @@ class TouchstoneReader::Parser final : private TouchstoneWords::Sink {
                     return;
                 }
                 keywordReference_ = value;
+                referenceText_ = word;
                 return;
             }
+            case Keyword::BeginInformation:
+            case Keyword::EndInformation:
             case Keyword::NetworkData:
             case Keyword::End:
                 return;
@@ -570,8 +684,11 @@ class TouchstoneReader::Parser final : private TouchstoneWords::Sink {
         if (!ReadValue(word, value)) {
             return;
         }
-        if (valueCount_ == 0 && !AcceptFrequency(word, value)) {
-            return;
+        if (valueCount_ == 0) {
+            if (!AcceptFrequency(word, value)) {
+                return;
+            }
+            value = frequency_;
         }
         values_[valueCount_++] = value;
         if (valueCount_ == values_.size()) {
@@ -585,11 +702,15 @@ class TouchstoneReader::Parser final : private TouchstoneWords::Sink {
             Fail(Line(), "la frequenza non può essere negativa.");
             return false;
         }
+        rawFrequency_ = frequency;
         if (points_ > 0 && !(frequency > previousFrequency_)) {
             Fail(Line(), "la frequenza non cresce rispetto al punto precedente.");
             return false;
         }
-        if (!std::isfinite(InMegahertz(frequency, unit_))) {
+        frequencyText_ = MegahertzText(word, PowerOfTenToMegahertz(unit_));
+        frequency_ = 0.0;
+        ReadDouble(frequencyText_, frequency_);
+        if (!std::isfinite(frequency_)) {
             Fail(Line(), Quoted(word) + " è un numero troppo grande.");
             return false;
         }
@@ -604,7 +725,7 @@ class TouchstoneReader::Parser final : private TouchstoneWords::Sink {
             return;
         }
         ++points_;
-        previousFrequency_ = values_[0];
+        previousFrequency_ = rawFrequency_;
         visit_(PointOf(values_[0], values_[1], values_[2]));
     }
 
@@ -632,12 +753,14 @@ class TouchstoneReader::Parser final : private TouchstoneWords::Sink {
                     two ? value : Complex{value.re / reference, value.im / reference});
                 break;
         }
-        return {InMegahertz(frequency, unit_), z.re, z.im};
+        return {frequency, z.re, z.im, frequencyText_, pointLine_};
     }
 
     // What only the end of the data tells: at [End], or at the file's end.
     void CheckTheEnd(std::size_t line) {
-        if (awaitingReference_) {
+        if (inInformation_) {
+            Fail(informationLine_, "manca [End Information] dopo [Begin Information].");
+        } else if (awaitingReference_) {
             MissingReference();
         } else if (version_ == Version::Two && !inNetworkData_) {
             Fail(line,
@@ -682,6 +805,10 @@ class TouchstoneReader::Parser final : private TouchstoneWords::Sink {
     Parameter parameter_ = Parameter::S;
     Format format_ = Format::MA;
     double optionReference_ = 50.0;
+    std::string referenceText_ = "50";  // the reference as the file wrote it
+    std::string note_;
+    bool inInformation_ = false;
+    std::size_t informationLine_ = 0;
 
     const KeywordRule* keyword_ = nullptr;
     std::size_t argumentsGiven_ = 0;
@@ -699,7 +826,10 @@ class TouchstoneReader::Parser final : private TouchstoneWords::Sink {
     std::size_t numbersOnLine_ = 0;
     std::size_t roomOnLine_ = 3;
     std::size_t points_ = 0;
-    double previousFrequency_ = 0.0;
+    double previousFrequency_ = 0.0;  // as the file wrote it, in its unit
+    double rawFrequency_ = 0.0;       // the point's, as the file wrote it
+    std::string frequencyText_;       // the point's, in MHz
+    double frequency_ = 0.0;          // its value
 };
 
 TouchstoneReader::TouchstoneReader(std::string fileName, PointVisitor visit)
@@ -717,6 +847,10 @@ bool TouchstoneReader::Finish() {
 
 const std::string& TouchstoneReader::Problem() const {
     return parser_->Problem();
+}
+
+const std::string& TouchstoneReader::Note() const {
+    return parser_->Note();
 }
 
 std::size_t TouchstoneReader::Points() const {

@@ -8,17 +8,32 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace morvane {
 
 // One point of a measured one-port: its frequency and its impedance R + jX.
 struct ImpedancePoint {
-    double frequency = 0.0;   // MHz
+    ImpedancePoint() = default;
+    // A point made elsewhere than from a file's text has no text of its own.
+    ImpedancePoint(double f, double r, double x, std::string text = {}, std::size_t fileLine = 0)
+        : frequency(f),
+          resistance(r),
+          reactance(x),
+          frequencyText(std::move(text)),
+          line(fileLine) {}
+
+    double frequency = 0.0;   // MHz: the value of frequencyText
     double resistance = 0.0;  // ohm
     double reactance = 0.0;   // ohm, in double: the calculation rounds it as it rounds X1
+    // The frequency as the file wrote it, in MHz by moving its decimal point (MegahertzText):
+    // 75.35 GHz is "75350". Empty for a point not read from a file.
+    std::string frequencyText;
+    std::size_t line = 0;  // the file's line where the point begins
 };
 
-// Whether a file name is that of a Touchstone one-port file: it ends in ".s1p", in any case.
+// Whether a file name is that of a Touchstone one-port file: it ends in ".s1p", or in ".ts"
+// as version 2.0 names its files, in any case.
 bool IsOnePortFileName(std::string_view name);
 
 // "antenna.s1p: il file non esiste." and "antenna.s1p: il file non si può leggere.", for
@@ -30,6 +45,10 @@ std::string UnreadableFileMessage(std::string_view fileName);
 // read in chunks, or bytes in memory), in constant memory whatever the length of its lines
 // or of the file. Each point is handed on as soon as it is complete, its frequency in MHz and
 // its impedance in ohm, whatever the file's unit, parameter, format and reference.
+//
+// A file may name, in a comment, another reference than the one its data are given against
+// ("! Port Impedance 42.3 0" after each point, as some simulators write it): the format reads
+// them against its option line's R (or [Reference]), and Note() tells the user so.
 //
 // The first problem found stops the reading: a message in Italian naming the file and the
 // line ("antenna.s1p, riga 7: la frequenza non cresce rispetto al punto precedente."). The
@@ -54,6 +73,10 @@ class TouchstoneReader {
 
     // The message of the problem found, or empty.
     const std::string& Problem() const;
+
+    // What the user should know of a file that reads (see above), naming the file and the
+    // line; or empty.
+    const std::string& Note() const;
 
     // The points handed on so far.
     std::size_t Points() const;

@@ -69,6 +69,9 @@ void TouchstoneWords::TakeByte(char c) {
     lineHasBytes_ = true;
     switch (scan_) {
         case Scan::Comment:
+            if (comment_.size() < kLongestTouchstoneWord) {
+                comment_ += c;
+            }
             return;
         case Scan::Keyword:
             if (c == ']') {
@@ -80,7 +83,9 @@ void TouchstoneWords::TakeByte(char c) {
         case Scan::Word:
             if (c == ' ' || c == '\t' || c == '!') {
                 EndWord();
-                scan_ = c == '!' ? Scan::Comment : Scan::Between;
+                if (c == '!') {
+                    StartComment();
+                }
             } else {
                 AddToWord(c);
             }
@@ -92,7 +97,7 @@ void TouchstoneWords::TakeByte(char c) {
         return;
     }
     if (c == '!') {
-        scan_ = Scan::Comment;
+        StartComment();
         return;
     }
     if (!lineHasWords_ && c == '#') {
@@ -113,6 +118,11 @@ void TouchstoneWords::StartWord(Scan scan) {
     lineHasWords_ = true;
     word_.clear();
     wordLength_ = 0;
+}
+
+void TouchstoneWords::StartComment() {
+    scan_ = Scan::Comment;
+    comment_.clear();
 }
 
 void TouchstoneWords::AddToWord(char c) {
@@ -147,6 +157,8 @@ void TouchstoneWords::EndLine() {
         EndWord();
     } else if (scan_ == Scan::Keyword) {
         EndKeyword(false);
+    } else if (scan_ == Scan::Comment) {
+        sink_.Comment(comment_);
     }
     sink_.LineEnd();
     scan_ = Scan::Between;

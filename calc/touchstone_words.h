@@ -30,6 +30,9 @@ class TouchstoneWords {
         // A word or keyword beyond kLongestTouchstoneWord: its start ("[" first for a keyword).
         virtual void TooLong(std::string_view start) = 0;
         virtual void LineEnd() = 0;
+        // A comment's text after its "!", told before its line's end: at most
+        // kLongestTouchstoneWord characters of it.
+        virtual void Comment(std::string_view /*text*/) {}
 
       protected:
         ~Sink() = default;
@@ -56,6 +59,7 @@ class TouchstoneWords {
     void TakeByte(char c);
     void TakeUnmatchedMark();
     void StartWord(Scan scan);
+    void StartComment();
     void AddToWord(char c);
     void EndWord();
     void EndKeyword(bool closed);
@@ -70,6 +74,7 @@ class TouchstoneWords {
     bool lineHasWords_ = false;  // a word, keyword or option mark so far on this line
     Scan scan_ = Scan::Between;
     std::string word_;            // at most kLongestTouchstoneWord characters of the word
+    std::string comment_;         // at most kLongestTouchstoneWord characters of the comment
     std::size_t wordLength_ = 0;  // its whole length
 };
 

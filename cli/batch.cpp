@@ -225,6 +225,12 @@ class BatchRun {
         }
         for (const std::string& name : fields_) {
             const std::optional<EntryBox> quantity = BoxOfQuantity(name);
+            // As a spreadsheet writes CSV under Italian settings.
+            if (!quantity && name.find(';') != std::string::npos) {
+                Stop("Intestazione CSV non valida: «" + name +
+                     "»: il separatore dei campi è la virgola, non il punto e virgola.");
+                return;
+            }
             if (!quantity) {
                 Stop("Intestazione CSV non valida: «" + name +
                      "» non è una grandezza; i nomi sono " + QuantityNames() + ".");

@@ -3,6 +3,8 @@
 
 // morvane-calc: the calculator's Calcola from the command line, for scripts, batches and
 // sweeps. It fills the same form the window shows and runs the same logic.
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <array>
 #include <clocale>
@@ -15,7 +17,9 @@
 #include "arith/number_text.h"
 #include "calc/csv_writer.h"
 #include "calc/frequency_response.h"
+#include "calc/frequency_text.h"
 #include "calc/match_csv.h"
+#include "calc/match_in_file.h"
 #include "calc/measured_impedance.h"
 #include "calc/messages.h"
 #include "calc/touchstone_writer.h"
@@ -23,6 +27,9 @@
 #include "cli/line_command.h"
 #include "cli/match_table.h"
 #include "cli/measured_file.h"
+#include "cli/measured_match.h"
+#include "cli/message_runs.h"
+#include "cli/option_values.h"
 #include "cli/parallel_blocks.h"
 #include "cli/parallel_threads.h"
 #include "cli/quantities.h"
@@ -38,6 +45,11 @@ using namespace cli;
 constexpr int kSuccess = 0;
 constexpr int kRefused = 1;
 constexpr int kMisuse = 2;
+
+// The options that take a value.
+constexpr std::array<std::string_view, 13> kValueOptions = {
+    "--touchstone", "--z0",   "--adatta", "--x0", "--q",       "-j",     "--linea",
+    "--lunghezza",  "--cavo", "--zc",     "--vf", "--perdita", "--verso"};
 
 constexpr const char* kHelp =
     "Uso: morvane-calc [--csv | --touchstone parallelo|serie [--z0 R]] NOME=VALORE...\n"
@@ -55,7 +67,7 @@ constexpr const char* kHelp =
     "  C1, C2       capacità in pF\n"
     "  X1, X2       reattanze in ohm (positive se induttive, negative se capacitive)\n"
     "  Z1, Z2       un'impedenza misurata: il nome di un file Touchstone a una porta\n"
-    "               (.s1p, 1.x o 2.0)\n"
+    "               (.s1p o .ts, 1.x, 2.0 o 2.1)\n"
     "Con X1 o X2 si inseriscono le reattanze direttamente; altrimenti i valori dei\n"
     "componenti, e ogni impedenza prende il condensatore se se ne nomina la C, la\n"
     "bobina altrimenti. I valori seguono le regole della finestra: cifre, punto, e,\n"
@@ -67,6 +79,8 @@ constexpr const char* kHelp =
     "Con Z1=FILE (o Z2=FILE) i punti sono le frequenze del file e l'impedenza quella\n"
     "misurata a ciascuna; f non si dà. L'altra impedenza si dà con i componenti,\n"
     "alla frequenza di ogni punto, o con la reattanza, che resta la stessa.\n"
+    "Con --adatta, f è la frequenza di progetto, entro il file: fra due punti\n"
+    "l'impedenza è interpolata in R e X, e la banda segue il file punto per punto.\n"
     "\n"
     "Opzioni:\n"
     "  --csv          scrive CSV (RFC 4180, sempre con il punto decimale); senza\n"
@@ -79,7 +93,8 @@ constexpr const char* kHelp =
     "  --adatta CARICO\n"
     "                 progetta le reti che adattano il CARICO (parallelo, serie, Z1\n"
     "                 o Z2) alla sorgente Z0 + jX0 alla frequenza f, data anche con\n"
-    "                 le reattanze: tutte le reti a L e, con --q, quelle a π e a T\n"
+    "                 le reattanze: tutte le reti a L e, con --q, quelle a π e a T;\n"
+    "                 per Z1 (o Z2) da solo non servono le grandezze dell'altra\n"
     "  --z0 R         resistenza di riferimento di S11, con --adatta della\n"
     "                 sorgente, con --linea del ROS, in ohm (50 se non data)\n"
     "  --x0 X         reattanza della sorgente in ohm (0 se non data)\n"
@@ -118,7 +133,8 @@ constexpr const char* kHelp =
     "  morvane-calc --csv Z1=antenna.s1p R2=0 C2=100\n"
     "  morvane-calc --touchstone serie Z1=antenna.s1p R2=0 L2=0.1\n"
     "  morvane-calc --adatta parallelo --q 5 f=7.1 R1=12 L1=0.3 R2=1000 C2=50\n"
-    "  morvane-calc --adatta Z1 --stub f=14.2 R1=25 X1=-30 R2=1 X2=0\n"
+    "  morvane-calc --adatta Z1 --csv f=7 Z1=antenna.s1p\n"
+    "  morvane-calc --adatta Z1 --stub f=14.2 R1=25 X1=-30\n"
     "  morvane-calc --linea serie --lunghezza 20 --cavo RG58 \\\n"
     "      f=7.1 R1=36 X1=-40 R2=0 X2=0\n"
     "  morvane-calc --linea serie --lunghezza 20 --cavo RG58 --verso antenna \\\n"
@@ -292,6 +308,22 @@ void WriteBlock(Output& output, const BlockOutput& block) {
     output.Write(std::string_view(block.out).substr(written));
 }
 
+// A block of a run of points: its messages at points go to the runs, in the blocks' order, so
+// that a message the same at points in a row is told once across blocks as within one.
+void WriteBlock(Output& output, const BlockOutput& block, MessageRuns& runs) {
+    std::size_t written = 0;
+    for (const BlockOutput::PointMessage& told : block.pointMessages) {
+        output.Write(std::string_view(block.out).substr(written, told.at - written));
+        written = told.at;
+        if (told.message.empty()) {
+            runs.Flush();
+        } else {
+            runs.Add(told.pointText, told.message);
+        }
+    }
+    output.Write(std::string_view(block.out).substr(written));
+}
+
 int RunCalculations(const CommandLine& line, const OutputChoice& choice) {
     const bool table = choice.form == OutputForm::Table;
     const std::string mark = table ? RegionalDecimalMark() : ".";
@@ -305,23 +337,35 @@ int RunCalculations(const CommandLine& line, const OutputChoice& choice) {
     }
     // A measured impedance's points are its file's frequencies.
     const std::optional<EntryBox> pointBox = line.measured ? BoxOf("f") : line.swept;
-    const std::string pointName = pointBox ? std::string(RuleOf(*pointBox).quantity) : "";
-    if (pointBox && table) {
-        output.Write(SweepTableHeader(*pointBox));
+    const std::string_view pointName = pointBox ? RuleOf(*pointBox).quantity : "";
+    // A measured impedance's resistance is a column of the table, beside its reactance.
+    std::optional<EntryBox> measuredResistance;
+    if (line.measured) {
+        measuredResistance = line.measured->impedance == Impedance::Z1 ? BoxOf("R1") : BoxOf("R2");
     }
+    if (pointBox && table) {
+        output.Write(SweepTableHeader(*pointBox, measuredResistance));
+    }
+    // A message the same at many points in a row is told once, with how many it stopped; the
+    // blocks come to it in their order.
+    MessageRuns runs(pointName, [&output](const std::string& line) {
+        output.Flush();  // keeps the order of the output and the messages
+        std::fprintf(stderr, "morvane-calc: %s\n", line.c_str());
+    });
     // Runs on the worker threads: writes into its own block only.
     const auto tell = [&](const CalculationOutcome& outcome, std::string_view message,
                           BlockOutput& block) {
-        const std::string* pointText = pointBox ? &(outcome.form.*RuleOf(*pointBox).text) : nullptr;
         block.refused += 1;
-        if (pointText != nullptr) {
-            block.Tell("morvane-calc: " + pointName + "=" + *pointText + ": " +
-                       std::string(message) + "\n");
+        if (pointBox) {
+            block.TellAtPoint(outcome.form.*RuleOf(*pointBox).text, std::string(message));
         } else {
             block.Tell("morvane-calc: " + std::string(message) + "\n");
         }
     };
     const auto show = [&](const CalculationOutcome& outcome, BlockOutput& block) {
+        if (!outcome.message) {
+            block.EndRun();
+        }
         if (choice.form == OutputForm::Csv) {
             block.refused += outcome.message ? 1 : 0;
             AppendCsvRow(block.out, outcome);
@@ -338,8 +382,9 @@ int RunCalculations(const CommandLine& line, const OutputChoice& choice) {
             }
             AppendTouchstonePoint(block.out, frequency, *s11);
         } else if (pointBox) {
-            block.out +=
-                SweepTableLine(*pointBox, outcome.form.*RuleOf(*pointBox).text, outcome.form);
+            block.out += SweepTableLine(*pointBox,
+                                        WithDecimalMark(outcome.form.*RuleOf(*pointBox).text, mark),
+                                        outcome.form, measuredResistance);
         } else {
             block.out += ResultTable(outcome.form);
         }
@@ -349,7 +394,7 @@ int RunCalculations(const CommandLine& line, const OutputChoice& choice) {
         choice.threads,
         [&](BlockOutput& block) {
             anyRefused = anyRefused || block.refused > 0;
-            WriteBlock(output, block);
+            WriteBlock(output, block, runs);
         },
         line.measured ? 0 : kWaitingSweepBlocks);
     const ElementChoice elements = ElementsNamed(line.named);
@@ -360,7 +405,8 @@ int RunCalculations(const CommandLine& line, const OutputChoice& choice) {
             blocks.Give([&, points = std::move(points)] {
                 BlockOutput block;
                 for (const ImpedancePoint& point : points) {
-                    show(RunMeasuredPoint(line.given, file.impedance, point, mark, elements),
+                    show(RunMeasuredPoint(line.given, file.impedance, point, mark, elements,
+                                          file.name),
                          block);
                 }
                 return block;
@@ -378,6 +424,7 @@ int RunCalculations(const CommandLine& line, const OutputChoice& choice) {
             give();
         }
         blocks.Finish();
+        runs.Flush();
         if (problem) {
             // Read through once already: only a file changed since then stops here.
             output.Flush();
@@ -398,6 +445,7 @@ int RunCalculations(const CommandLine& line, const OutputChoice& choice) {
             });
         }
         blocks.Finish();
+        runs.Flush();
     } else {
         BlockOutput block;
         show(RunCalculation(line.given, mark, elements), block);
@@ -413,8 +461,25 @@ int RunCalculations(const CommandLine& line, const OutputChoice& choice) {
 int RunMatch(const CommandLine& line, const MatchRequest& request, bool csv,
              const std::optional<StubRequest>& stubs) {
     const std::string mark = csv ? "." : RegionalDecimalMark();
-    const MatchDesign design =
-        DesignMatch(line.given, request, mark, ElementsNamed(line.named), stubs);
+    MatchDesign design;
+    if (line.measured) {
+        MeasuredLoad load;
+        std::string note;
+        if (std::optional<std::string> problem =
+                ReadMeasuredLoadFile(line.measured->name, line.measured->impedance, load, note)) {
+            std::fprintf(stderr, "morvane-calc: %s\n", problem->c_str());
+            return kRefused;
+        }
+        if (!note.empty()) {
+            std::fprintf(stderr, "morvane-calc: %s\n", note.c_str());
+        }
+        design =
+            DesignMatchInFile(load, line.given, request, mark, ElementsNamed(line.named), stubs);
+    } else {
+        // Calcola stops at the designed impedance's own boxes before it reads the copy's.
+        design = DesignMatch(WithTheOtherImpedanceUnused(line.given, request.load), request, mark,
+                             ElementsNamed(line.named), stubs);
+    }
     Output output;
     if (csv) {
         output.Write(MatchCsvHeader());
@@ -450,7 +515,13 @@ std::optional<std::string> MeasuredFileProblem(const CommandLine& line) {
     if (!line.measured) {
         return std::nullopt;
     }
-    return ReadMeasuredFile(line.measured->name, [](const ImpedancePoint& /*point*/) {});
+    std::string note;
+    std::optional<std::string> problem = ReadMeasuredFile(
+        line.measured->name, [](const ImpedancePoint& /*point*/) {}, &note);
+    if (!problem && !note.empty()) {
+        std::fprintf(stderr, "morvane-calc: %s\n", note.c_str());
+    }
+    return problem;
 }
 
 // Touchstone data are in rising frequency from zero up: a frequency, a range of f that rises,
@@ -502,16 +573,16 @@ int DesignFromCommandLine(const MatchOptions& match, const std::vector<std::stri
     if (std::optional<std::string> problem = ReadQuantities(arguments, line)) {
         return Misuse(*problem);
     }
-    if (line.measured) {
-        return Misuse(std::string("--adatta progetta a una sola frequenza: ") +
-                      (line.measured->impedance == Impedance::Z1 ? "Z1" : "Z2") +
-                      " da un file ne ha molte.");
-    }
     if (line.swept) {
         return Misuse("--adatta progetta a una sola frequenza: " +
                       std::string(RuleOf(*line.swept).quantity) + " non può essere un intervallo.");
     }
-    if (std::optional<std::string> problem = CombinationProblem(line.given, true)) {
+    if (line.measured) {
+        if (std::optional<std::string> problem =
+                MeasuredMatchProblem(line.given, line.measured->impedance, line.measured->name)) {
+            return Misuse(*problem);
+        }
+    } else if (std::optional<std::string> problem = CombinationProblem(line.given, true)) {
         return Misuse(*problem);
     }
     MatchRequest request{*load, WithoutExponentPlus(match.z0), WithoutExponentPlus(match.x0),
@@ -567,6 +638,10 @@ int main(int argc, char* argv[]) {
     if (const std::optional<std::string> flag = FlagGivenAValue(argc, argv)) {
         return Misuse("l'opzione " + *flag + " non accetta un valore");
     }
+    if (const std::optional<std::string> problem =
+            OptionValueProblem({argv, static_cast<std::size_t>(argc)}, kValueOptions)) {
+        return Misuse(*problem);
+    }
     CLI::App app("morvane-calc", "morvane-calc");
     app.set_help_flag();
     bool help = false;
@@ -594,8 +669,9 @@ int main(int argc, char* argv[]) {
     } catch (const CLI::ExtrasError& error) {
         const std::vector<std::string> extras = app.remaining();
         return Misuse("opzione sconosciuta: " + (extras.empty() ? "?" : extras.front()));
-    } catch (const CLI::ParseError& error) {
-        return Misuse(std::string("riga di comando non valida (") + error.get_name() + ").");
+    } catch (const CLI::ParseError& /*error*/) {
+        // Its name and text are CLI11's, in English: what the user can act on is said above.
+        return Misuse("riga di comando non valida.");
     }
     if (help) {
         std::fputs(kHelp, stdout);
@@ -676,7 +752,15 @@ int main(int argc, char* argv[]) {
         if (csv) {
             return RunBatchFromStandardInput(output.threads);
         }
-        return Misuse("mancano le grandezze, per esempio: morvane-calc f=1 R1=10 L1=1 R2=20 L2=2");
+        std::string why =
+            "mancano le grandezze, per esempio: morvane-calc f=1 R1=10 L1=1 R2=20 L2=2";
+        // Input that comes from a file or a pipe is most likely a CSV batch.
+        if (isatty(STDIN_FILENO) == 0) {
+            why +=
+                "; per calcolare le righe di un CSV dallo standard input serve --csv: "
+                "morvane-calc --csv < righe.csv";
+        }
+        return Misuse(why);
     }
     CommandLine line;
     if (std::optional<std::string> problem = ReadQuantities(arguments, line)) {

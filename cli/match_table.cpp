@@ -112,10 +112,24 @@ void AppendBand(std::string& out, const MatchSolution& solution, const MatchDesi
                 std::string_view mark) {
     const double f = design.frequency;
     out += "  ROS fino a 2 ";
-    out += solution.band.from ? "da " + Frequency(*solution.band.from, mark)
-                              : "da sotto " + Frequency(f / kBandReach, mark);
-    out += solution.band.to ? " a " + Frequency(*solution.band.to, mark)
-                            : " a oltre " + Frequency(f * kBandReach, mark);
+    // Within a file, the search stops at its ends where they come before f / 100 or 100 f.
+    const std::optional<FrequencyRange>& file = design.bandWithinFile;
+    const double lowest = f / kBandReach;
+    const double highest = f * kBandReach;
+    if (solution.band.from) {
+        out += "da " + Frequency(*solution.band.from, mark);
+    } else if (file && file->lowest > lowest) {
+        out += "dall'inizio del file, " + Frequency(file->lowest, mark) + ",";
+    } else {
+        out += "da sotto " + Frequency(lowest, mark);
+    }
+    if (solution.band.to) {
+        out += " a " + Frequency(*solution.band.to, mark);
+    } else if (file && file->highest < highest) {
+        out += " alla fine del file, " + Frequency(file->highest, mark);
+    } else {
+        out += " a oltre " + Frequency(highest, mark);
+    }
     out += '\n';
 }
 
@@ -134,6 +148,9 @@ std::string MatchTable(const MatchDesign& design, std::string_view mark) {
     std::string out;
     out += "Carico " + std::string(MatchedLoadSymbol(design.matchedLoad)) + " a " +
            Frequency(design.frequency, mark) + ": " + ImpedanceText(design.load, mark) + '\n';
+    if (!design.measuredPlace.empty()) {
+        out += "Impedenza misurata: " + design.measuredPlace + '\n';
+    }
     out += "Sorgente: " + ImpedanceText(design.source, mark) + '\n';
     if (design.loadHeldConstant) {
         out += messages::kLoadHeldConstant;

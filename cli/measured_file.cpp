@@ -21,7 +21,8 @@ struct CloseFile {
 }  // namespace
 
 std::optional<std::string> ReadMeasuredFile(const std::string& path,
-                                            const TouchstoneReader::PointVisitor& visit) {
+                                            const TouchstoneReader::PointVisitor& visit,
+                                            std::string* note) {
     errno = 0;
     const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
@@ -40,6 +41,9 @@ std::optional<std::string> ReadMeasuredFile(const std::string& path,
     }
     if (!reader.Finish()) {
         return reader.Problem();
+    }
+    if (note != nullptr) {
+        *note = reader.Note();
     }
     return std::nullopt;
 }

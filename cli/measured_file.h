@@ -12,8 +12,10 @@ namespace morvane::cli {
 
 // Reads the Touchstone one-port file at `path` through, in pieces, handing on each point as
 // it is read. The first problem (the file missing, unreadable or malformed) comes back as its
-// message, naming the file as given.
+// message, naming the file as given. What the reader notes of a file that reads goes to
+// `note`, where one is given.
 std::optional<std::string> ReadMeasuredFile(const std::string& path,
-                                            const TouchstoneReader::PointVisitor& visit);
+                                            const TouchstoneReader::PointVisitor& visit,
+                                            std::string* note = nullptr);
 
 }  // namespace morvane::cli

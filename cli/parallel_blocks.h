@@ -26,7 +26,27 @@ struct BlockOutput {
     std::vector<std::pair<std::size_t, std::string>> messages;
     std::size_t refused = 0;  // points that ended in a message
 
+    // A message at a point of a run (a sweep, a file's points), named by the point's text, to
+    // be told as a run of the same message is told once the blocks are in order; a point that
+    // ended well between them (empty texts) ends such a run, here or in an earlier block.
+    struct PointMessage {
+        std::size_t at;
+        std::string pointText;
+        std::string message;
+    };
+    std::vector<PointMessage> pointMessages;
+
     void Tell(std::string message) { messages.emplace_back(out.size(), std::move(message)); }
+    void TellAtPoint(std::string pointText, std::string message) {
+        pointMessages.push_back({out.size(), std::move(pointText), std::move(message)});
+    }
+    // Before a point that ended well: one mark is enough after each message, and one at the
+    // block's start for a run that an earlier block left open.
+    void EndRun() {
+        if (pointMessages.empty() || !pointMessages.back().message.empty()) {
+            pointMessages.push_back({out.size(), {}, {}});
+        }
+    }
 };
 
 // The points of a sweep or a file in blocks: small enough that the blocks under way at once

@@ -31,11 +31,15 @@ bool IsReactance(EntryBox box) {
 
 // The columns after the swept quantity's own: a swept reactance is already among the two.
 std::string SweepColumns(EntryBox swept, std::string_view pointText,
+                         std::optional<EntryBox> measuredResistance,
                          const std::function<std::string(EntryBox)>& reactance,
                          const std::function<std::string(const ResultRule&)>& result) {
     std::string out;
     if (!IsReactance(swept)) {
         AppendPadded(out, pointText, kColumnWidth);
+    }
+    if (measuredResistance) {
+        AppendPadded(out, reactance(*measuredResistance), kColumnWidth);
     }
     for (EntryBox box : kReactanceBoxes) {
         AppendPadded(out, box == swept ? std::string(pointText) : reactance(box), kColumnWidth);
@@ -79,16 +83,18 @@ std::string ResultTable(const FormState& form) {
     return out;
 }
 
-std::string SweepTableHeader(EntryBox swept) {
+std::string SweepTableHeader(EntryBox swept, std::optional<EntryBox> measuredResistance) {
     return SweepColumns(
-        swept, RuleOf(swept).quantity,
+        swept, RuleOf(swept).quantity, measuredResistance,
         [](EntryBox box) { return std::string(RuleOf(box).quantity); },
         [](const ResultRule& rule) { return std::string(rule.quantity); });
 }
 
-std::string SweepTableLine(EntryBox swept, std::string_view pointText, const FormState& form) {
+std::string SweepTableLine(EntryBox swept, std::string_view pointText, const FormState& form,
+                           std::optional<EntryBox> measuredResistance) {
     return SweepColumns(
-        swept, pointText, [&form](EntryBox box) { return form.*RuleOf(box).text; },
+        swept, pointText, measuredResistance,
+        [&form](EntryBox box) { return form.*RuleOf(box).text; },
         [&form](const ResultRule& rule) { return form.*rule.text; });
 }
 

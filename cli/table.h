@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,11 @@ void AppendPadded(std::string& out, std::string_view text, std::size_t width);
 std::string ResultTable(const FormState& form);
 
 // A sweep as one line per point, under a header naming the columns: the swept quantity, the
-// two reactances and the eight results, each once and in the order of the CSV's columns.
-std::string SweepTableHeader(EntryBox swept);
-std::string SweepTableLine(EntryBox swept, std::string_view pointText, const FormState& form);
+// two reactances and the eight results, each once and in the order of the CSV's columns. A
+// measured impedance's points have its resistance too (measuredResistance: R1 or R2), before
+// the reactances.
+std::string SweepTableHeader(EntryBox swept, std::optional<EntryBox> measuredResistance = {});
+std::string SweepTableLine(EntryBox swept, std::string_view pointText, const FormState& form,
+                           std::optional<EntryBox> measuredResistance = {});
 
 }  // namespace morvane::cli

@@ -201,12 +201,12 @@ TEST_P(MeasuredPointStops, WithItsMessageAndNoSolution) {
 }
 
 const StopCase kStops[] = {
-    // A resistance beyond the doubles (a magnitude in dB that overflows): Calcola's own
-    // message comes first.
+    // A resistance beyond the doubles (a magnitude in dB that overflows): the point's own
+    // message comes first, naming the file's point rather than the box it fills.
     {"CalcolaStopsAtThePoint",
      {{14.0, HUGE_VAL, 0.0}},
      {MatchedLoad::Parallel, "0", "0", std::nullopt},
-     "Il valore di R1 è fuori dall'intervallo di calcolo."},
+     "antenna.s1p: a 14 MHz l'impedenza misurata è infinita (un circuito aperto)."},
     // Calcola takes a coil at 0 Hz; a network cannot be designed there.
     {"ZeroHertzBeforeTheSource",
      {{0.0, 50.0, 0.0}, {1.0, 50.0, 0.0}},

@@ -244,6 +244,42 @@ const FileCase kFiles[] = {
      "# MHZ S RI\n1 0." + std::string(254, '0') + " 0\n",
      kMhzSRi50,
      {{1, 0, 0}}},
+    // Files as instruments and simulators write them.
+    {"AnalyserInHertz",
+     "! VNA export\n# Hz S RI R 50\n7000000 -0.1 0.2\n7050000 0.3 -0.4\n",
+     {Unit::Hz, Kind::S, Form::RI, 50, true},
+     {{7000000, -0.1, 0.2}, {7050000, 0.3, -0.4}}},
+    {"PortImpedanceCommentsAfterEachPoint",
+     "! Exported\n# GHZ S MA R 50\n! Gamma ! re im\n1.5 0.5 45\n! Port Impedance 50 0\n"
+     "2.5 0.9 -170\n! Port Impedance50 0\n",
+     {Unit::GHz, Kind::S, Form::MA, 50, true},
+     {{1.5, 0.5, 45}, {2.5, 0.9, -170}}},
+    {"Version21WithTheSyntaxOf20",
+     "[Version] 2.1\n# MHZ S RI\n[Number of Ports] 1\n[Number of Frequencies] 2\n"
+     "[Network Data]\n" +
+         kTwoPointLines + "[End]\n",
+     kMhzSRi50, kTwoPoints},
+    {"MatrixFormatFull",
+     "[Version] 2.0\n# MHZ S RI\n[Number of Ports] 1\n[Matrix Format] Full\n"
+     "[Number of Frequencies] 2\n[Network Data]\n" +
+         kTwoPointLines + "[End]\n",
+     kMhzSRi50, kTwoPoints},
+    {"MatrixFormatLowerInCapitals",
+     "[Version] 2.0\n# MHZ S RI\n[Number of Ports] 1\n[MATRIX FORMAT] LOWER\n"
+     "[Number of Frequencies] 2\n[Network Data]\n" +
+         kTwoPointLines,
+     kMhzSRi50, kTwoPoints},
+    {"MatrixFormatUpper",
+     "[Version] 2.0\n# MHZ S RI\n[Number of Ports] 1\n[Number of Frequencies] 2\n"
+     "[Matrix Format] upper\n[Network Data]\n" +
+         kTwoPointLines + "[End]\n",
+     kMhzSRi50, kTwoPoints},
+    {"InformationSkipped",
+     "[Version] 2.1\n# MHZ S RI\n[Number of Ports] 1\n[Begin Information]\n"
+     "[Manufacturer] Officina\n# GHZ Z MA R 75\n[Network Data]\n9 9 9\n[End]\n"
+     "[End Information]\n[Number of Frequencies] 2\n[Network Data]\n" +
+         kTwoPointLines + "[End]\n",
+     kMhzSRi50, kTwoPoints},
     {"Version2StopsAtItsEnd",
      "[Version] 2.0\n# MHZ S RI\n[Number of Ports] 1\n[Number of Frequencies] 2\n"
      "[Network Data]\n" +
@@ -404,7 +440,34 @@ const MalformedCase kMalformed[] = {
     {"VersionNotFirst", "# MHZ\n[Version] 2.0\n",
      "prova.s1p, riga 2: [Version] va nella prima riga del file, prima di ogni altra."},
     {"UnknownVersion", "[Version] 3.0\n",
-     "prova.s1p, riga 1: versione «3.0» sconosciuta: Morvane legge i file Touchstone 1 e 2.0."},
+     "prova.s1p, riga 1: versione «3.0» sconosciuta: Morvane legge i file Touchstone 1, 2.0 e "
+     "2.1."},
+    {"VersionAfterTwoPointOne", "[Version] 2.2\n",
+     "prova.s1p, riga 1: versione «2.2» sconosciuta: Morvane legge i file Touchstone 1, 2.0 e "
+     "2.1."},
+    {"MatrixFormatOfNoKnownHalf", kVersion2Head + "[Matrix Format] Diagonal\n",
+     "prova.s1p, riga 4: [Matrix Format] vuole Full, Lower o Upper, non «Diagonal»."},
+    {"MatrixFormatAfterTheKnownWords", kVersion2Head + "[Matrix Format] Zigzag\n",
+     "prova.s1p, riga 4: [Matrix Format] vuole Full, Lower o Upper, non «Zigzag»."},
+    {"MatrixFormatWithoutItsValue", kVersion2Head + "[Matrix Format]\n",
+     "prova.s1p, riga 4: manca il valore di [Matrix Format]."},
+    {"MatrixFormatInVersion1", "# MHZ S RI\n[Matrix Format] Full\n",
+     "prova.s1p, riga 2: [Matrix Format] vale soltanto in un file Touchstone 2.0, che comincia "
+     "con [Version] 2.0."},
+    {"MatrixFormatAfterNetworkData",
+     kVersion2Head + "[Number of Frequencies] 1\n[Network Data]\n[Matrix Format] Full\n",
+     "prova.s1p, riga 6: [Matrix Format] va prima di [Network Data]."},
+    {"InformationNeverEnded",
+     kVersion2Head + "[Begin Information]\n[Manufacturer] X\n[Network Data]\n1 0 0\n",
+     "prova.s1p, riga 4: manca [End Information] dopo [Begin Information]."},
+    {"EndOfInformationThatNeverBegan", kVersion2Head + "[End Information]\n",
+     "prova.s1p, riga 4: [End Information] senza [Begin Information] prima."},
+    {"WordsAfterTheEndOfInformation",
+     kVersion2Head + "[Begin Information]\n[End Information] altro\n",
+     "prova.s1p, riga 5: «altro» in più dopo [End Information]."},
+    {"InformationInVersion1", "# MHZ S RI\n[Begin Information]\n",
+     "prova.s1p, riga 2: [Begin Information] vale soltanto in un file Touchstone 2.0, che "
+     "comincia con [Version] 2.0."},
     {"UnknownKeyword", kVersion2Head + "[Two-Port Data Order] 12_21\n",
      "prova.s1p, riga 4: parola chiave sconosciuta «[Two-Port Data Order]»."},
     {"KeywordNotClosed", "[Version 2.0\n",
@@ -477,7 +540,8 @@ const MalformedCase kMalformed[] = {
      "a una porta."},
     {"ReferenceBeyondDoubles", "# MHZ S RI R 1e999\n", "prova.s1p, riga 1: " + kAfterR},
     {"VersionBelowTwo", "[Version] 1.1\n",
-     "prova.s1p, riga 1: versione «1.1» sconosciuta: Morvane legge i file Touchstone 1 e 2.0."},
+     "prova.s1p, riga 1: versione «1.1» sconosciuta: Morvane legge i file Touchstone 1, 2.0 e "
+     "2.1."},
     {"ReferenceZeroInVersion2", kVersion2Head + "[Reference] 0\n",
      "prova.s1p, riga 4: [Reference] vuole una resistenza di riferimento maggiore di zero."},
     // While the value of [Reference] is awaited, an option line, another keyword and the file's
@@ -573,7 +637,7 @@ MORVANE_PRINTS_AS_NAME(FileNameCase)
 
 class OnePortFileNameTest : public testing::TestWithParam<FileNameCase> {};
 
-TEST_P(OnePortFileNameTest, EndsInS1pInAnyCase) {
+TEST_P(OnePortFileNameTest, EndsInS1pOrTsInAnyCase) {
     EXPECT_EQ(IsOnePortFileName(GetParam().fileName), GetParam().onePort);
 }
 
@@ -582,6 +646,10 @@ const FileNameCase kFileNames[] = {
     {"Upper", "MISURE/ANTENNA.S1P", true},
     {"Mixed", "a.S1p", true},
     {"OnlyTheEnding", ".s1p", true},
+    {"Version2Name", "misure/dipolo.ts", true},
+    {"Version2NameInCapitals", "DIPOLO.TS", true},
+    {"Version2NameInsideAnother", "dipolo.ts.bak", false},
+    {"Version2NameWithoutItsDot", "dipolots", false},
     {"TwoPorts", "amplificatore.s2p", false},
     {"AnotherEndingAfter", "a.s1p.txt", false},
     {"NoDot", "as1p", false},
@@ -591,6 +659,137 @@ const FileNameCase kFileNames[] = {
 
 INSTANTIATE_TEST_SUITE_P(FileNames, OnePortFileNameTest, testing::ValuesIn(kFileNames),
                          testing_support::CaseName<FileNameCase>);
+
+// ---- A frequency as the file wrote it, and where each point stands ----
+
+struct FrequencyTextCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> frequencyTexts;  // in MHz
+    std::vector<double> frequencies;          // MHz, typed from the texts
+    std::vector<std::size_t> lines;
+};
+
+MORVANE_PRINTS_AS_NAME(FrequencyTextCase)
+
+class FrequencyTextTest : public testing::TestWithParam<FrequencyTextCase> {};
+
+TEST_P(FrequencyTextTest, MovesTheFilesOwnDecimalPoint) {
+    const FrequencyTextCase& row = GetParam();
+    const Reading reading = Read(row.text, 0);
+    EXPECT_TRUE(reading.read) << reading.problem;
+    ASSERT_EQ(reading.points.size(), row.frequencyTexts.size());
+    for (std::size_t i = 0; i < reading.points.size(); ++i) {
+        EXPECT_EQ(reading.points[i].frequencyText, row.frequencyTexts[i]) << i;
+        EXPECT_EQ(reading.points[i].frequency, row.frequencies[i]) << i;
+        EXPECT_EQ(reading.points[i].line, row.lines[i]) << i;
+    }
+}
+
+const FrequencyTextCase kFrequencyTexts[] = {
+    // 75.35 × 1000 in doubles is 75349.99999999999.
+    {"GigahertzToAWholeNumber",
+     "# GHZ S RI\n75.35 0 0\n110 0 0\n",
+     {"75350", "110000"},
+     {75350, 110000},
+     {2, 3}},
+    {"HertzToAFraction",
+     "# HZ S RI R 50\n7100000 0 0\n7125000 0 0\n",
+     {"7.1", "7.125"},
+     {7.1, 7.125},
+     {2, 3}},
+    {"KilohertzBelowOneMegahertz",
+     "# KHZ S RI\n0.5 0 0\n136 0 0\n",
+     {"5e-04", "0.136"},
+     {0.0005, 0.136},
+     {2, 3}},
+    {"ExponentsAndSigns",
+     "# HZ S RI\n+1.0E+09 0 0\n2.50e9 0 0\n",
+     {"1000", "2500"},
+     {1000, 2500},
+     {2, 3}},
+    {"LeadingAndTrailingZeros",
+     "# MHZ S RI\n007.0500 0 0\n.1e2 0 0\n",
+     {"7.05", "10"},
+     {7.05, 10},
+     {2, 3}},
+    {"ZeroInAnyForm", "# GHZ S RI\n0.000 0 0\n", {"0"}, {0}, {2}},
+    {"ScientificWhereShorter",
+     "# GHZ S RI\n1e-12 0 0\n3e30 0 0\n",
+     {"1e-09", "3e33"},
+     {1e-9, 3e33},
+     {2, 3}},
+    {"PointsOverLines", "# MHZ S RI\n! primo\n1\n0 0\n\n2 0\n0\n", {"1", "2"}, {1, 2}, {3, 6}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, FrequencyTextTest, testing::ValuesIn(kFrequencyTexts),
+                         testing_support::CaseName<FrequencyTextCase>);
+
+// ---- What the reader notes of a file that reads ----
+
+struct NoteCase {
+    const char* name;
+    std::string text;
+    std::string note;
+};
+
+MORVANE_PRINTS_AS_NAME(NoteCase)
+
+class TouchstoneNoteTest : public testing::TestWithParam<NoteCase> {};
+
+TEST_P(TouchstoneNoteTest, TellsOfAnotherPortImpedance) {
+    const NoteCase& row = GetParam();
+    for (std::size_t piece : kPieces) {
+        TouchstoneReader reader("prova.s1p", [](const ImpedancePoint&) {});
+        const std::size_t step = piece == 0 ? row.text.size() + 1 : piece;
+        for (std::size_t at = 0; at < row.text.size(); at += step) {
+            reader.Feed(std::string_view(row.text).substr(at, step));
+        }
+        EXPECT_TRUE(reader.Finish()) << reader.Problem();
+        EXPECT_EQ(reader.Note(), row.note) << "pieces of " << piece;
+    }
+}
+
+const NoteCase kNotes[] = {
+    {"AnotherResistance",
+     "# GHZ S MA R 50\n1 0.5 45\n! Port Impedance 42.3 0\n2 0.5 45\n! Port Impedance 42.3 0\n",
+     "prova.s1p, riga 3: il commento «! Port Impedance 42.3 0» nomina un'impedenza di porta "
+     "diversa da quella di riferimento; i dati sono letti rispetto a R = 50 ohm, come dice la "
+     "riga delle opzioni."},
+    {"WrittenAgainstTheWords", "# GHZ S MA R 75\n1 0.5 45\n!Port Impedance42.3\n",
+     "prova.s1p, riga 3: il commento «! Port Impedance42.3» nomina un'impedenza di porta "
+     "diversa da quella di riferimento; i dati sono letti rispetto a R = 75 ohm, come dice la "
+     "riga delle opzioni."},
+    {"AReactiveOne", "# GHZ S MA R 50\n1 0.5 45\n! port impedance 50.0 -0.003\n",
+     "prova.s1p, riga 3: il commento «! port impedance 50.0 -0.003» nomina un'impedenza di porta "
+     "diversa da quella di riferimento; i dati sono letti rispetto a R = 50 ohm, come dice la "
+     "riga delle opzioni."},
+    {"AgainstTheReferenceKeyword",
+     "[Version] 2.0\n# GHZ S MA R 50\n[Number of Ports] 1\n[Number of Frequencies] 1\n"
+     "[Reference] 75.0\n[Network Data]\n1 0.5 45\n! Port Impedance 50 0\n",
+     "prova.s1p, riga 8: il commento «! Port Impedance 50 0» nomina un'impedenza di porta "
+     "diversa da quella di riferimento; i dati sono letti rispetto a R = 75.0 ohm, come dice "
+     "[Reference]."},
+    {"TheSameResistance", "# GHZ S MA R 50\n1 0.5 45\n! Port Impedance 50.000 0\n", ""},
+    {"TheSameWithoutItsReactance", "# GHZ S MA\n1 0.5 45\n! Port Impedance 5e1\n", ""},
+    {"NoNumbersAfterTheWords", "# GHZ S MA\n1 0.5 45\n! Port Impedance of the feed\n", ""},
+    {"OtherComments", "! R 42.3\n# GHZ S MA R 50\n1 0.5 45 ! Impedance 42.3\n", ""},
+    {"BeforeTheOptionLine", "! Port Impedance 42.3\n# GHZ S MA R 50\n1 0.5 45\n", ""},
+    {"InsideTheInformation",
+     "[Version] 2.0\n# GHZ S MA R 50\n[Number of Ports] 1\n[Begin Information]\n"
+     "! Port Impedance 42.3\n[End Information]\n[Number of Frequencies] 1\n"
+     "[Network Data]\n1 0.5 45\n",
+     ""},
+    {"AWordForItsResistance", "# GHZ S MA\n1 0.5 45\n! Port Impedance abc 0\n", ""},
+    {"AWordForItsReactance", "# GHZ S MA\n1 0.5 45\n! Port Impedance 42.3 abc\n", ""},
+    {"SpacesAfterTheNumbers", "# GHZ S MA R 50\n1 0.5 45\n! Port Impedance 42.3 0  \t \n",
+     "prova.s1p, riga 3: il commento «! Port Impedance 42.3 0» nomina un'impedenza di porta "
+     "diversa da quella di riferimento; i dati sono letti rispetto a R = 50 ohm, come dice la "
+     "riga delle opzioni."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Notes, TouchstoneNoteTest, testing::ValuesIn(kNotes),
+                         testing_support::CaseName<NoteCase>);
 
 }  // namespace
 }  // namespace morvane

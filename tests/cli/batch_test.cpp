@@ -79,6 +79,14 @@ const SplitBatch kSplitBatches[] = {
      0,
      "Intestazione CSV non valida: «\xEF\xBBR1» non è una grandezza; i nomi sono f, R1, L1, C1, "
      "R2, L2, C2, X1, X2."},
+    // As a spreadsheet writes CSV under Italian settings.
+    {"SemicolonsForCommas",
+     {"f;R1;L1;R2;L2\n1;10;1;20;2\n"},
+     "",
+     0,
+     0,
+     "Intestazione CSV non valida: «f;R1;L1;R2;L2»: il separatore dei campi è la virgola, non il "
+     "punto e virgola."},
     {"InputEndingInsideAByteOrderMark",
      {"\xEF\xBB"},
      "",

@@ -229,7 +229,7 @@ const ThreadMisuse kThreadMisuses[] = {
      "morvane-calc: -j vuole il numero dei thread, da 1 a 1024, non «x».\n"},
     {"WithoutItsNumber",
      {"--csv", "-j"},
-     "morvane-calc: riga di comando non valida (ArgumentMismatch).\n"},
+     "morvane-calc: manca il valore di -j.\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Misuses, ThreadMisuseTest, testing::ValuesIn(kThreadMisuses),

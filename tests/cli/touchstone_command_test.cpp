@@ -69,6 +69,7 @@ struct MeasuredInvocation {
     std::string out;
     std::string err;
     int status;
+    std::vector<std::string> environment = {};
 };
 
 MORVANE_PRINTS_AS_NAME(MeasuredInvocation)
@@ -81,7 +82,7 @@ TEST_P(MeasuredCommandTest, GivesItsOutputAndStatus) {
     for (const File& file : row.files) {
         folder.Write(file);
     }
-    const testing_support::ProgramRun run = RunIn(folder, row.arguments);
+    const testing_support::ProgramRun run = RunIn(folder, row.arguments, row.environment);
     EXPECT_EQ(run.out, row.out);
     EXPECT_EQ(run.err, row.err);
     EXPECT_EQ(run.status, row.status);
@@ -131,15 +132,110 @@ const MeasuredInvocation kMeasured[] = {
          "500.00E-01,-783.21E+00,784.80E+00,-86.3,\r\n",
      "",
      0},
+    // The measured impedance's own columns, R1 and X1, beside the results.
     {"TableOfAMeasuredFile",
      {kImpedanceFile},
      {"Z1=misura.s1p", "R2=100", "X2=-50"},
-     "f           X1          X2          Rp          Xp          Mp          Pp          Rs  "
-     "        Xs          Ms          Ps\n"
-     "1           500.00E-01  -50         625.00E-01  000.00E+00  625.00E-01  00.0        "
-     "200.00E+00  000.00E+00  200.00E+00  00.0\n"
-     "2.5         500.00E-01  -50         625.00E-01  000.00E+00  625.00E-01  00.0        "
-     "200.00E+00  000.00E+00  200.00E+00  00.0\n",
+     "f           R1          X1          X2          Rp          Xp          Mp          Pp  "
+     "        Rs          Xs          Ms          Ps\n"
+     "1           100.00E+00  500.00E-01  -50         625.00E-01  000.00E+00  625.00E-01  00.0 "
+     "       200.00E+00  000.00E+00  200.00E+00  00.0\n"
+     "2.5         100.00E+00  500.00E-01  -50         625.00E-01  000.00E+00  625.00E-01  00.0 "
+     "       200.00E+00  000.00E+00  200.00E+00  00.0\n",
+     "",
+     0},
+    {"TableOfAMeasuredZ2WithTheRegionalMark",
+     {kImpedanceFile},
+     {"R1=100", "X1=-50", "Z2=misura.s1p"},
+     "f           R2          X1          X2          Rp          Xp          Mp          Pp  "
+     "        Rs          Xs          Ms          Ps\n"
+     "1           100,00E+00  -50         500,00E-01  625,00E-01  000,00E+00  625,00E-01  00,0 "
+     "       200,00E+00  000,00E+00  200,00E+00  00,0\n"
+     "2,5         100,00E+00  -50         500,00E-01  625,00E-01  000,00E+00  625,00E-01  00,0 "
+     "       200,00E+00  000,00E+00  200,00E+00  00,0\n",
+     "",
+     0,
+     {"LC_ALL=it_IT.UTF-8"}},
+    // A message the same at every point is told once, with how many points it stopped.
+    {"TheSameMessageAtEveryPointOnce",
+     {kImpedanceFile},
+     {"Z1=misura.s1p"},
+     "f           R1          X1          X2          Rp          Xp          Mp          Pp  "
+     "        Rs          Xs          Ms          Ps\n",
+     "morvane-calc: da f=1 a f=2.5 (2 punti): Hai dimenticato di scrivere la parte resistiva di Z2 "
+     "in ohm\n",
+     1},
+    // A 2.1 file in 2.0's syntax named as 2.0 names its files, with a [Matrix Format] and a
+    // block of information skipped: S = 0.2 + j0.1 against 50 ohm is 73.077 + j15.385 ohm.
+    {"Version21FileNamedTs",
+     {{"dipolo.ts",
+       "[Version] 2.1\n# MHz S RI R 50\n[Number of Ports] 1\n[Matrix Format] Full\n"
+       "[Begin Information]\n[Manufacturer] Officina\n[End Information]\n"
+       "[Number of Frequencies] 1\n[Network Data]\n7.1 0.2 0.1\n[End]\n"}},
+     {"--csv", "Z1=dipolo.ts", "R2=100", "X2=-50"},
+     H + "7.1,730.77E-01,,,100,,,153.85E-01,-50,472.22E-01,-277.78E-02,473.04E-01,-03.4,"
+         "173.08E+00,-346.15E-01,176.50E+00,-11.3,\r\n",
+     "",
+     0},
+    // Written as Touchstone, the frequencies are the file's too; a comment naming another port
+    // impedance is told, the data read against R all the same. Zs = 150 - j50 ohm, and
+    // S11 = (100 - j50) / (200 - j50) = 0.52941 - j0.11765.
+    {"GigahertzWrittenAsTouchstoneWithAPortImpedanceNote",
+     {{"banda_w.s1p", "# GHZ Z RI R 1\n75.35 50 0\n! Port Impedance 42.3 0\n110 50 0\n"}},
+     {"--touchstone", "serie", "Z1=banda_w.s1p", "R2=100", "X2=-50"},
+     "! Morvane: S11 di Z1 e Z2 in serie, riferito a 50 ohm\n"
+     "! Z1=banda_w.s1p R2=100 X2=-50\n"
+     "# MHZ S RI R 50\n"
+     "75350 0.5294117647058824 -0.11764705882352941\n"
+     "110000 0.5294117647058824 -0.11764705882352941\n",
+     "morvane-calc: banda_w.s1p, riga 3: il commento «! Port Impedance 42.3 0» nomina "
+     "un'impedenza di porta diversa da quella di riferimento; i dati sono letti rispetto a R = 1 "
+     "ohm, come dice la riga delle opzioni.\n",
+     0},
+    // Two messages in a row are told apart, each at its point.
+    {"TwoMessagesInARow",
+     {{"due.s1p", "# HZ S RI R 50\n0 0 0\n1000000 1 0\n2000000 1 0\n"}},
+     {"Z1=due.s1p", "R2=1", "C2=1"},
+     "f           R1          X1          X2          Rp          Xp          Mp          Pp  "
+     "        Rs          Xs          Ms          Ps\n",
+     "morvane-calc: f=0: La frequenza non può essere zero con un condensatore!\n"
+     "morvane-calc: f=1: due.s1p, riga 3: a 1 MHz l'impedenza misurata è infinita (un circuito "
+     "aperto).\n"
+     "morvane-calc: f=2: due.s1p, riga 4: a 2 MHz l'impedenza misurata è infinita (un circuito "
+     "aperto).\n",
+     1},
+    // Line 10's message sorts below line 9's, and is another all the same.
+    {"TwoMessagesInARowThatSortDownwards",
+     {{"aperti.s1p", "!\n!\n!\n!\n!\n!\n!\n# MHZ S RI R 50\n1 1 0\n2 1 0\n"}},
+     {"Z1=aperti.s1p", "R2=1", "X2=1"},
+     "f           R1          X1          X2          Rp          Xp          Mp          Pp  "
+     "        Rs          Xs          Ms          Ps\n",
+     "morvane-calc: f=1: aperti.s1p, riga 9: a 1 MHz l'impedenza misurata è infinita (un "
+     "circuito aperto).\n"
+     "morvane-calc: f=2: aperti.s1p, riga 10: a 2 MHz l'impedenza misurata è infinita (un "
+     "circuito aperto).\n",
+     1},
+    // The same message again after a point that Calcola finished starts a run of its own.
+    {"TheSameMessageAfterAFinishedPoint",
+     {{"risonanza.s1p", "# MHZ Z RI R 1\n1 0 50\n2 100 0\n3 0 50\n"}},
+     {"Z1=risonanza.s1p", "R2=0", "X2=-50"},
+     "f           R1          X1          X2          Rp          Xp          Mp          Pp  "
+     "        Rs          Xs          Ms          Ps\n"
+     "2           100.00E+00  000.00E+00  -50         200.00E-01  -400.00E-01 447.21E-01  -63.4 "
+     "      100.00E+00  -500.00E-01 111.80E+00  -26.6\n",
+     "morvane-calc: f=1: Z1 e Z2 sono in risonanza: il parallelo ha impedenza infinita, la serie "
+     "impedenza nulla.\n"
+     "morvane-calc: f=3: Z1 e Z2 sono in risonanza: il parallelo ha impedenza infinita, la serie "
+     "impedenza nulla.\n",
+     1},
+    // The file's own digits, in MHz: 75.35 GHz is 75350 MHz, not 75349.99999999999.
+    {"GigahertzWrittenAsTheFileWroteThem",
+     {{"banda_w.s1p", "# GHZ Z RI R 1\n75.35 50 0\n110 50 0\n"}},
+     {"--csv", "Z1=banda_w.s1p", "R2=100", "X2=-50"},
+     H + "75350,500.00E-01,,,100,,,000.00E+00,-50,350.00E-01,-500.00E-02,353.55E-01,-08.1,"
+         "150.00E+00,-500.00E-01,158.11E+00,-18.4,\r\n"
+         "110000,500.00E-01,,,100,,,000.00E+00,-50,350.00E-01,-500.00E-02,353.55E-01,-08.1,"
+         "150.00E+00,-500.00E-01,158.11E+00,-18.4,\r\n",
      "",
      0},
     // An open circuit (S = 1) is beyond the calculation, like a typed R1 beyond doubles.
@@ -148,21 +244,22 @@ const MeasuredInvocation kMeasured[] = {
      {"--csv", "Z1=aperto.s1p", "R2=100", "X2=-50"},
      H + "1,100.00E+00,,,100,,,500.00E-01,-50,625.00E-01,000.00E+00,625.00E-01,00.0,"
          "200.00E+00,000.00E+00,200.00E+00,00.0,\r\n"
-         "2,+INF,,,100,,,+INF,-50,,,,,,,,,Il valore di R1 è fuori dall'intervallo di calcolo.\r\n",
+         "2,+INF,,,100,,,+INF,-50,,,,,,,,,\"aperto.s1p, riga 3: a 2 MHz l'impedenza misurata è "
+         "infinita (un circuito aperto).\"\r\n",
      "",
      1},
     {"TableTellsAStoppedPointByItsFrequency",
      {kCoilFile},
      {"Z1=bobina.s1p", "R2=1", "C2=0"},
-     "f           X1          X2          Rp          Xp          Mp          Pp          Rs  "
-     "        Xs          Ms          Ps\n",
-     "morvane-calc: f=1: C2 non può essere zero!\nmorvane-calc: f=2: C2 non può essere zero!\n",
+     "f           R1          X1          X2          Rp          Xp          Mp          Pp  "
+     "        Rs          Xs          Ms          Ps\n",
+     "morvane-calc: da f=1 a f=2 (2 punti): C2 non può essere zero!\n",
      1},
     {"ZeroFrequencyBesideACapacitor",
      {{"continua.s1p", "# HZ Z RI R 1\n0 50 0\n"}},
      {"Z1=continua.s1p", "R2=1", "C2=1"},
-     "f           X1          X2          Rp          Xp          Mp          Pp          Rs  "
-     "        Xs          Ms          Ps\n",
+     "f           R1          X1          X2          Rp          Xp          Mp          Pp  "
+     "        Rs          Xs          Ms          Ps\n",
      "morvane-calc: f=0: La frequenza non può essere zero con un condensatore!\n",
      1},
 };

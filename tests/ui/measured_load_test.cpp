@@ -148,7 +148,7 @@ class MeasuredLoadTest : public QObject {
     void cleanup() { open_.Close(); }
 
     // The table as a user copies it holds what morvane-calc prints for the same file, point
-    // by point, less its reactance columns; the curves have a point at each of the file's
+    // by point, less its columns of the measured resistance and the reactances; the curves have a point at each of the file's
     // frequencies, read out as morvane-calc prints them.
     void curvesAndTableAreMorvaneCalcsRows() {
         CalculateAndOpenChart();
@@ -171,6 +171,7 @@ class MeasuredLoadTest : public QObject {
         QList<QStringList> rows;
         for (int row = 0; row < copied.size(); ++row) {
             QStringList columns = printed[row].split(' ', Qt::SkipEmptyParts);
+            columns.removeAt(1);  // R1, the measured resistance
             columns.removeAt(1);  // X1
             columns.removeAt(1);  // X2
             columns[0] = WithMark(columns[0]);
