@@ -476,8 +476,8 @@ const smithView = {
         for (const arc of view.arcs) {
             grid.append(arcElement(arc, to, this.scale));
         }
-        const [x1, y1] = to(view.axis[0], view.axis[1]);
-        const [x2, y2] = to(view.axis[2], view.axis[3]);
+        const [x1, y1] = to(view.axisFrom.x, view.axisFrom.y);
+        const [x2, y2] = to(view.axisTo.x, view.axisTo.y);
         grid.append(element('line', {x1: px(x1), y1: px(y1), x2: px(x2), y2: px(y2)}));
         svg.append(grid);
         const label = (text, colour) => {
@@ -493,7 +493,7 @@ const smithView = {
         svg.append(labels);
         const swrCircles = element('g', {class: 'swr-circles'});
         for (const circle of view.swrCircles) {
-            swrCircles.append(arcElement(circle, to, this.scale, {fill: 'none',
+            swrCircles.append(arcElement(circle.circle, to, this.scale, {fill: 'none',
                 stroke: swrCircleColour, 'stroke-dasharray': '4 3'}));
             swrCircles.append(label(circle.label, swrCircleColour));
         }
@@ -507,12 +507,13 @@ const smithView = {
         }
         svg.append(paths);
         const match = element('g', {class: 'match-path'});
-        for (const arc of view.matchArcs) {
+        for (const arc of view.matchPath.arcs) {
             match.append(arcElement(arc, to, this.scale, {fill: 'none', stroke: matchPathColour,
                 'stroke-width': 2.5}));
         }
-        for (let i = 0; i + 1 < view.matchPoints.length; i += 2) {
-            const [x, y] = to(view.matchPoints[i], view.matchPoints[i + 1]);
+        const matchPoints = view.matchPath.xy;
+        for (let i = 0; i + 1 < matchPoints.length; i += 2) {
+            const [x, y] = to(matchPoints[i], matchPoints[i + 1]);
             match.append(element('circle', {cx: px(x), cy: px(y), r: 3, fill: '#fff',
                 stroke: matchPathColour, 'stroke-width': 1.5}));
         }
