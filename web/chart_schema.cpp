@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "chart/frequency_view.h"
+#include "chart/schematic_shapes.h"
 #include "chart/smith_view.h"
 #include "web/js_values.h"
 
@@ -284,6 +285,11 @@ EMSCRIPTEN_BINDINGS(morvane_chart_descriptions) {
         .field("at", &SchematicPart::at)
         .field("label", &SchematicPart::label)
         .field("labelLeftAligned", &SchematicPart::labelLeftAligned);
+    value_object<CoilLoop>("CoilLoop")
+        .field("from", &CoilLoop::from)
+        .field("to", &CoilLoop::to)
+        .field("radiusAlong", &CoilLoop::radiusAlong)
+        .field("radiusAcross", &CoilLoop::radiusAcross);
     value_object<MatchingSolutionView>("MatchingSolutionView")
         .field("title", &MatchingSolutionView::title)
         .field("parts", &ListOf<&MatchingSolutionView::parts>,

@@ -14,6 +14,7 @@
 
 #include "calc/measured_response.h"
 #include "calc/touchstone_reader.h"
+#include "chart/schematic_shapes.h"
 #include "chart/sweep_table_text.h"
 #include "session/chart_controls.h"
 #include "session/chart_texts.h"
@@ -206,7 +207,25 @@ val WebChart::Texts() {
     texts.set("networks", std::string(kNetworksCaption));
     texts.set("dataName", std::string(kSaveDataName));
     texts.set("touchstoneName", std::string(kSaveTouchstoneName));
+    texts.set("elementLength", kSchematicElementLength);
+    val choiceLists = val::array();
+    for (const ChoiceList& list : kPageChoiceLists) {
+        val items = val::array();
+        for (std::string_view item : list.items) {
+            items.call<void>("push", std::string(item));
+        }
+        val each = val::object();
+        each.set("id", std::string(list.id));
+        each.set("spoken", std::string(list.spoken));
+        each.set("items", items);
+        choiceLists.call<void>("push", each);
+    }
+    texts.set("choiceLists", choiceLists);
     return texts;
+}
+
+val WebChart::CoilLoops() {
+    return ArrayOf(morvane::CoilLoops(kSchematicElementLength));
 }
 
 int WebChart::ChosenSolution() const {

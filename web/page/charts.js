@@ -29,6 +29,13 @@ for (const id of ['applyRange', 'saveImage', 'saveData', 'openMeasured', 'remove
     'saveTouchstone']) {
     document.getElementById(id).textContent = chartControls[id].caption;
 }
+for (const list of chartTexts.choiceLists) {
+    const select = document.getElementById(list.id);
+    select.setAttribute('aria-label', list.spoken);
+    list.items.forEach((item, index) => {
+        select.options[index].textContent = item;
+    });
+}
 const svgNamespace = 'http://www.w3.org/2000/svg';
 const chartFamilies = 'Liberation Sans, Arial, Helvetica, sans-serif';
 const narrowScreen = matchMedia('not all and (min-width: 662px)');
@@ -663,16 +670,16 @@ const tableView = {
 // ---- "Adattamento" ----
 
 const schematicHeight = 140;
-const elementLength = 40;
+const elementLength = chartTexts.elementLength;
+const coilLoops = engine.WebChart.coilLoops();
 
-// A coil as four half turns, or a capacitor as two plates, along a line of elementLength from
+// A coil as its half turns, or a capacitor as two plates, along a line of elementLength from
 // (0, 0); the caller turns and places it.
 function elementShape(coil) {
     if (coil) {
-        const width = elementLength / 4;
         let d = 'M0 0';
-        for (let i = 1; i <= 4; ++i) {
-            d += `A${width / 2} ${width / 2 + 2} 0 0 1 ${i * width} 0`;
+        for (const loop of coilLoops) {
+            d += `A${loop.radiusAlong} ${loop.radiusAcross} 0 0 1 ${loop.to} 0`;
         }
         return element('path', {d, fill: 'none'});
     }
