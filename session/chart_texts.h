@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace morvane {
@@ -47,5 +48,35 @@ inline constexpr std::string_view kMeasuredZ1Filter =
     "Z1 misurata, Touchstone a una porta (*.s1p *.S1P)";
 inline constexpr std::string_view kMeasuredZ2Filter =
     "Z2 misurata, Touchstone a una porta (*.s1p *.S1P)";
+
+// Where the window's file dialogs offer filters, the page offers a list beside the button:
+// `id` is the list's element id, `spoken` what a screen reader calls it, `items` its choices in
+// the order of the values the page passes on (an image's format; Z1 or Z2; parallel or series).
+struct ChoiceList {
+    std::string_view id;
+    std::string_view spoken;
+    std::array<std::string_view, 2> items;
+};
+inline constexpr std::array kPageChoiceLists = {
+    ChoiceList{"imageFormat", "Formato dell'immagine", {kPngFilter, kSvgFilter}},
+    ChoiceList{"measuredImpedance", "Impedenza misurata", {"Z1 misurata", "Z2 misurata"}},
+    ChoiceList{"touchstoneConnection",
+               "Connessione del file Touchstone",
+               {"S11 del parallelo", "S11 della serie"}},
+};
+
+// A file that could not be written, and why when the system says.
+inline std::string WriteFailedMessage(std::string_view path, std::string_view reason = {}) {
+    std::string message = "Non è stato possibile scrivere il file «";
+    message += path;
+    message += "»";
+    if (reason.empty()) {
+        message += ".";
+    } else {
+        message += ": ";
+        message += reason;
+    }
+    return message;
+}
 
 }  // namespace morvane

@@ -154,7 +154,8 @@ EMSCRIPTEN_BINDINGS(morvane) {
         .function("showAdmittanceGrid", &morvane::WebChart::ShowAdmittanceGrid)
         .function("showSwrCircles", &morvane::WebChart::ShowSwrCircles)
         .class_function("controls", &morvane::WebChart::Controls)
-        .class_function("texts", &morvane::WebChart::Texts);
+        .class_function("texts", &morvane::WebChart::Texts)
+        .class_function("coilLoops", &morvane::WebChart::CoilLoops);
     emscripten::class_<morvane::WebForm>("WebForm")
         .function("chart", &morvane::WebForm::Chart, emscripten::allow_raw_pointers())
         .constructor<std::string>()

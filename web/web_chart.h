@@ -95,6 +95,8 @@ class WebChart {
     // the loads "Adattamento" matches and the caption before the kinds of network.
     static emscripten::val Controls();
     static emscripten::val Texts();
+    // A coil's half turns along a schematic's element, as the window draws them.
+    static emscripten::val CoilLoops();
 
   private:
     ChartSession session_;

@@ -15,6 +15,7 @@
 #include "calc/entry_boxes.h"
 #include "calc/measured_response.h"
 #include "chart/chart_forms.h"
+#include "chart/schematic_shapes.h"
 
 namespace morvane {
 namespace {
@@ -318,6 +319,28 @@ TEST(SmithOverlays, SwrCirclesAndTheAdmittanceGrid) {
     const SmithView plain = DescribeSmithView(SmithInput{});
     EXPECT_TRUE(plain.swrCircles.empty());
     EXPECT_TRUE(plain.admittanceArcs.empty());
+}
+
+// The coil both front ends draw: four half turns side by side along the element, each as wide
+// as a quarter of it and 4 px taller than wide.
+TEST(SchematicShapes, ACoilIsFourHalfTurnsAlongItsElement) {
+    const std::vector<CoilLoop> loops = CoilLoops(40);
+    ASSERT_EQ(loops.size(), 4u);
+    const double ends[][2] = {{0, 10}, {10, 20}, {20, 30}, {30, 40}};
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(loops[i].from, ends[i][0]);
+        EXPECT_EQ(loops[i].to, ends[i][1]);
+        EXPECT_EQ(loops[i].radiusAlong, 5);
+        EXPECT_EQ(loops[i].radiusAcross, 7);
+    }
+    const std::vector<CoilLoop> half = CoilLoops(20);
+    ASSERT_EQ(half.size(), 4u);
+    EXPECT_EQ(half[3].from, 15);
+    EXPECT_EQ(half[3].to, 20);
+    EXPECT_EQ(half[3].radiusAlong, 2.5);
+    EXPECT_EQ(half[3].radiusAcross, 4.5);
+    EXPECT_EQ(kSchematicElementLength, 40);
 }
 
 }  // namespace

@@ -454,6 +454,21 @@ class ChartTest(unittest.TestCase):
                         "no picture was made")
         return self.kept_blob(0)[1]
 
+    def test_the_lists_beside_the_files_buttons_are_named_and_read_as_the_windows_filters(self):
+        self.open_by_key()
+        lists = {
+            "imageFormat": ("Formato dell'immagine",
+                            ["Immagine PNG (*.png)", "Immagine SVG (*.svg)"]),
+            "measuredImpedance": ("Impedenza misurata", ["Z1 misurata", "Z2 misurata"]),
+            "touchstoneConnection": ("Connessione del file Touchstone",
+                                     ["S11 del parallelo", "S11 della serie"]),
+        }
+        for name, (spoken, items) in lists.items():
+            with self.subTest(name):
+                element = self.element(name)
+                self.assertEqual(element.accessible_name, spoken)
+                self.assertEqual([option.text for option in Select(element).options], items)
+
     def test_the_shown_view_downloads_as_svg_with_its_caption(self):
         self.calculate_trap()
         self.open_by_key()
@@ -523,6 +538,10 @@ class ChartTest(unittest.TestCase):
                                 ".map((t) => t.textContent)")
         self.assertEqual(schematic, [with_mark(text) for text in
                                      ("Z0", "477.46 nH", "4.7746 pF", "Z1")])
+        # The series coil as the window draws it: four half turns, each 10 px wide, 14 px high.
+        coils = self.run_js("return [...document.querySelectorAll('#matchingSchematic path')]"
+                            ".map((p) => p.getAttribute('d')).filter((d) => d.startsWith('M0 0A'))")
+        self.assertEqual(coils, ["M0 0A5 7 0 0 1 10 0A5 7 0 0 1 20 0A5 7 0 0 1 30 0A5 7 0 0 1 40 0"])
         self.assertTrue(self.element("copySolution").is_enabled())
         self.element("matchingSolutions").send_keys(Keys.ARROW_DOWN)
         self.assertEqual([selected for _, selected in self.options()], ["false", "true"])

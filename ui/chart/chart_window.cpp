@@ -485,8 +485,7 @@ bool ChartWindow::WriteImage(const QString& path) {
         written = WriteWhole(path, [&image](QIODevice& file) { return image.save(&file, "PNG"); });
     }
     if (!written) {
-        ShowMessageBox(this,
-                       "Non è stato possibile scrivere il file «" + path.toStdString() + "».");
+        ShowMessageBox(this, WriteFailedMessage(path.toStdString()));
     }
     return written;
 }
@@ -507,8 +506,8 @@ bool ChartWindow::WriteText(const QString& path, const std::string& text) {
                              static_cast<qint64>(text.size()) &&
                          file.commit();
     if (!written) {
-        ShowMessageBox(this, "Non è stato possibile scrivere il file «" + path.toStdString() +
-                                 "»: " + file.errorString().toStdString());
+        ShowMessageBox(this,
+                       WriteFailedMessage(path.toStdString(), file.errorString().toStdString()));
     }
     return written;
 }

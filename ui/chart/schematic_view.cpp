@@ -6,21 +6,23 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "chart/schematic_shapes.h"
+
 namespace morvane {
 
 namespace {
 
 const QColor kInk(Qt::black);
 const QColor kPaper(Qt::white);
-constexpr double kElementLength = 40;
+constexpr double kElementLength = kSchematicElementLength;
 
-// A coil as four half turns above a line from (x0, 0) to (x0 + length, 0).
+// A coil as chart/ shapes it, above a line from (x0, 0) to (x0 + length, 0).
 void Coil(QPainter& p, double x0, double length) {
-    const int turns = 4;
-    const double width = length / turns;
     QPainterPath path(QPointF(x0, 0));
-    for (int i = 0; i < turns; ++i) {
-        path.arcTo(QRectF(x0 + i * width, -width / 2 - 2, width, width + 4), 180, -180);
+    for (const CoilLoop& loop : CoilLoops(length)) {
+        path.arcTo(
+            QRectF(x0 + loop.from, -loop.radiusAcross, 2 * loop.radiusAlong, 2 * loop.radiusAcross),
+            180, -180);
     }
     p.drawPath(path);
 }

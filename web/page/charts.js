@@ -29,6 +29,13 @@ for (const id of ['applyRange', 'saveImage', 'saveData', 'openMeasured', 'remove
     'saveTouchstone']) {
     document.getElementById(id).textContent = chartControls[id].caption;
 }
+for (const list of chartTexts.choiceLists) {
+    const select = document.getElementById(list.id);
+    select.setAttribute('aria-label', list.spoken);
+    list.items.forEach((item, index) => {
+        select.options[index].textContent = item;
+    });
+}
 const svgNamespace = 'http://www.w3.org/2000/svg';
 const chartFamilies = 'Liberation Sans, Arial, Helvetica, sans-serif';
 const narrowScreen = matchMedia('not all and (min-width: 662px)');
@@ -476,8 +483,8 @@ const smithView = {
         for (const arc of view.arcs) {
             grid.append(arcElement(arc, to, this.scale));
         }
-        const [x1, y1] = to(view.axis[0], view.axis[1]);
-        const [x2, y2] = to(view.axis[2], view.axis[3]);
+        const [x1, y1] = to(view.axisFrom.x, view.axisFrom.y);
+        const [x2, y2] = to(view.axisTo.x, view.axisTo.y);
         grid.append(element('line', {x1: px(x1), y1: px(y1), x2: px(x2), y2: px(y2)}));
         svg.append(grid);
         const label = (text, colour) => {
@@ -493,7 +500,7 @@ const smithView = {
         svg.append(labels);
         const swrCircles = element('g', {class: 'swr-circles'});
         for (const circle of view.swrCircles) {
-            swrCircles.append(arcElement(circle, to, this.scale, {fill: 'none',
+            swrCircles.append(arcElement(circle.circle, to, this.scale, {fill: 'none',
                 stroke: swrCircleColour, 'stroke-dasharray': '4 3'}));
             swrCircles.append(label(circle.label, swrCircleColour));
         }
@@ -507,12 +514,13 @@ const smithView = {
         }
         svg.append(paths);
         const match = element('g', {class: 'match-path'});
-        for (const arc of view.matchArcs) {
+        for (const arc of view.matchPath.arcs) {
             match.append(arcElement(arc, to, this.scale, {fill: 'none', stroke: matchPathColour,
                 'stroke-width': 2.5}));
         }
-        for (let i = 0; i + 1 < view.matchPoints.length; i += 2) {
-            const [x, y] = to(view.matchPoints[i], view.matchPoints[i + 1]);
+        const matchPoints = view.matchPath.xy;
+        for (let i = 0; i + 1 < matchPoints.length; i += 2) {
+            const [x, y] = to(matchPoints[i], matchPoints[i + 1]);
             match.append(element('circle', {cx: px(x), cy: px(y), r: 3, fill: '#fff',
                 stroke: matchPathColour, 'stroke-width': 1.5}));
         }
@@ -662,16 +670,16 @@ const tableView = {
 // ---- "Adattamento" ----
 
 const schematicHeight = 140;
-const elementLength = 40;
+const elementLength = chartTexts.elementLength;
+const coilLoops = engine.WebChart.coilLoops();
 
-// A coil as four half turns, or a capacitor as two plates, along a line of elementLength from
+// A coil as its half turns, or a capacitor as two plates, along a line of elementLength from
 // (0, 0); the caller turns and places it.
 function elementShape(coil) {
     if (coil) {
-        const width = elementLength / 4;
         let d = 'M0 0';
-        for (let i = 1; i <= 4; ++i) {
-            d += `A${width / 2} ${width / 2 + 2} 0 0 1 ${i * width} 0`;
+        for (const loop of coilLoops) {
+            d += `A${loop.radiusAlong} ${loop.radiusAcross} 0 0 1 ${loop.to} 0`;
         }
         return element('path', {d, fill: 'none'});
     }

@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "chart/schematic_shapes.h"
+
+namespace morvane {
+
+std::vector<CoilLoop> CoilLoops(double length) {
+    constexpr int kTurns = 4;
+    constexpr double kTaller = 2;  // each half turn's height above its half width
+    const double width = length / kTurns;
+    std::vector<CoilLoop> loops;
+    for (int i = 0; i < kTurns; ++i) {
+        loops.push_back({i * width, (i + 1) * width, width / 2, width / 2 + kTaller});
+    }
+    return loops;
+}
+
+}  // namespace morvane

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <vector>
+
+namespace morvane {
+
+// A schematic's element is drawn along a line of this length, in pixels, from (0, 0); the
+// front end turns and places it.
+inline constexpr double kSchematicElementLength = 40;
+
+// One half turn of a coil: the upper half of an ellipse standing on the line, from `from` to
+// `to`, its half axes `radiusAlong` (along the line) and `radiusAcross`.
+struct CoilLoop {
+    double from = 0.0;
+    double to = 0.0;
+    double radiusAlong = 0.0;
+    double radiusAcross = 0.0;
+};
+
+// A coil as four half turns side by side along a line of `length`, each a little taller than
+// wide so that the turns read as a winding and not as a row of circles.
+std::vector<CoilLoop> CoilLoops(double length);
+
+}  // namespace morvane
