@@ -201,6 +201,23 @@ TEST(FrequencyViewTest, AStoppedPointIsAGapInEveryCurve) {
               "f = 15.915 MHz: " + *response.points[500].message);
 }
 
+// A short beside 50 ohm: the parallel modulus is zero, which the logarithmic axis cannot show,
+// a gap at every point; the series modulus and both phases are drawn.
+TEST(FrequencyViewTest, AModulusOfZeroIsAGapOnTheLogarithmicAxis) {
+    const FrequencyResponse response =
+        SweepFrequency(Direct("0", "0", "50", "0"), Sweep{1, 2, 3, false});
+    ASSERT_FALSE(response.points[0].message.has_value());
+    const FrequencyView view = DescribeFrequencyView(response, std::nullopt, ".");
+    ASSERT_EQ(view.modulus.curves.size(), 2u);
+    EXPECT_TRUE(view.modulus.curves[0].runs.empty()) << view.modulus.curves[0].name;
+    ASSERT_EQ(view.modulus.curves[1].runs.size(), 1u) << view.modulus.curves[1].name;
+    EXPECT_EQ(view.modulus.curves[1].runs[0].points.size(), 3u);
+    for (const Curve& curve : view.phase.curves) {
+        ASSERT_EQ(curve.runs.size(), 1u) << curve.name;
+        EXPECT_EQ(curve.runs[0].points.size(), 3u) << curve.name;
+    }
+}
+
 // Where Calcola stops at every point there is nothing to frame: the moduli from 1 to 10 ohm
 // and the phases from -90 to 90 degrees, with their room.
 TEST(FrequencyViewTest, AxesWithoutAnyNumberStillFrameTheirRanges) {
