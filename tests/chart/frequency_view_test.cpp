@@ -176,6 +176,22 @@ TEST(FrequencyViewTest, EachResonanceIsMarkedOnBothPlotsWhereItMeetsItsCurve) {
                                         "risonanza parallelo", "risonanza serie"}));
 }
 
+// Two points either side of the resonance: its dots lie on the one segment between them.
+TEST(FrequencyViewTest, AResonanceOnTheFirstSegmentHasItsDots) {
+    const FrequencyResponse response = SweepFrequency(Trap(), Sweep{10, 20, 2, false});
+    ASSERT_EQ(response.resonances.resonances.size(), 2u);
+    const FrequencyView view = DescribeFrequencyView(response, std::nullopt, ".");
+    for (const Plot* plot : {&view.modulus, &view.phase}) {
+        ASSERT_EQ(plot->markers.size(), 2u);
+        for (const Marker& marker : plot->markers) {
+            EXPECT_EQ(marker.kind, MarkerKind::Resonance);
+            EXPECT_NEAR(marker.x, 0.5915, 1E-4);  // (15.915 - 10) / (20 - 10)
+            ASSERT_TRUE(marker.dot.has_value());
+            EXPECT_EQ(marker.dot->x, marker.x);
+        }
+    }
+}
+
 // Swept evenly from f0/2 to 3 f0/2, the middle point lies on the resonance and a message
 // stops it: every curve has a gap there, and the resonance no dot.
 TEST(FrequencyViewTest, AStoppedPointIsAGapInEveryCurve) {
