@@ -40,16 +40,14 @@ double PhaseDegrees(double imaginary, double real) {
     return std::atan(imaginary / GuardedDivisor(real)) * kDegreesPerRadian;
 }
 
+// Where float is IEEE 754, its infinities are values of the type: a finite double beyond
+// FLT_MAX lies between FLT_MAX and infinity, and the conversion is defined, rounding as the
+// floating-point environment does (to nearest, ties to even; infinity from half a unit in the
+// last place above FLT_MAX). GCC and Clang convert so, on x86-64 and in WebAssembly alike.
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559,
+              "single precision is rounded by the IEEE 754 conversion");
+
 float RoundToSingle(double value) {
-    constexpr double kLargest = std::numeric_limits<float>::max();
-    // Half a unit in the last place above FLT_MAX: from there on, rounding gives infinity.
-    const double overflowThreshold = kLargest + std::ldexp(1.0, 103);
-    if (std::isfinite(value) && std::fabs(value) > kLargest) {
-        const float largest = std::fabs(value) >= overflowThreshold
-                                  ? std::numeric_limits<float>::infinity()
-                                  : std::numeric_limits<float>::max();
-        return std::signbit(value) ? -largest : largest;
-    }
     return static_cast<float>(value);
 }
 

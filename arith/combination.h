@@ -33,7 +33,7 @@ double PhaseDegrees(double imaginary, double real);
 CombinationResult CombineImpedances(double R1, float X1, double R2, float X2);
 
 // Rounds a double to single precision as IEEE conversion does (to nearest, ties to even,
-// +-infinity beyond the range) without the undefined behaviour of an out-of-range cast.
+// +-infinity from half a unit in the last place beyond FLT_MAX).
 float RoundToSingle(double value);
 
 }  // namespace morvane

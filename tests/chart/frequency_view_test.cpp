@@ -176,6 +176,22 @@ TEST(FrequencyViewTest, EachResonanceIsMarkedOnBothPlotsWhereItMeetsItsCurve) {
                                         "risonanza parallelo", "risonanza serie"}));
 }
 
+// Two points either side of the resonance: its dots lie on the one segment between them.
+TEST(FrequencyViewTest, AResonanceOnTheFirstSegmentHasItsDots) {
+    const FrequencyResponse response = SweepFrequency(Trap(), Sweep{10, 20, 2, false});
+    ASSERT_EQ(response.resonances.resonances.size(), 2u);
+    const FrequencyView view = DescribeFrequencyView(response, std::nullopt, ".");
+    for (const Plot* plot : {&view.modulus, &view.phase}) {
+        ASSERT_EQ(plot->markers.size(), 2u);
+        for (const Marker& marker : plot->markers) {
+            EXPECT_EQ(marker.kind, MarkerKind::Resonance);
+            EXPECT_NEAR(marker.x, 0.5915, 1E-4);  // (15.915 - 10) / (20 - 10)
+            ASSERT_TRUE(marker.dot.has_value());
+            EXPECT_EQ(marker.dot->x, marker.x);
+        }
+    }
+}
+
 // Swept evenly from f0/2 to 3 f0/2, the middle point lies on the resonance and a message
 // stops it: every curve has a gap there, and the resonance no dot.
 TEST(FrequencyViewTest, AStoppedPointIsAGapInEveryCurve) {
@@ -199,6 +215,23 @@ TEST(FrequencyViewTest, AStoppedPointIsAGapInEveryCurve) {
     }
     EXPECT_EQ(FrequencyReadout(response, 500, "."),
               "f = 15.915 MHz: " + *response.points[500].message);
+}
+
+// A short beside 50 ohm: the parallel modulus is zero, which the logarithmic axis cannot show,
+// a gap at every point; the series modulus and both phases are drawn.
+TEST(FrequencyViewTest, AModulusOfZeroIsAGapOnTheLogarithmicAxis) {
+    const FrequencyResponse response =
+        SweepFrequency(Direct("0", "0", "50", "0"), Sweep{1, 2, 3, false});
+    ASSERT_FALSE(response.points[0].message.has_value());
+    const FrequencyView view = DescribeFrequencyView(response, std::nullopt, ".");
+    ASSERT_EQ(view.modulus.curves.size(), 2u);
+    EXPECT_TRUE(view.modulus.curves[0].runs.empty()) << view.modulus.curves[0].name;
+    ASSERT_EQ(view.modulus.curves[1].runs.size(), 1u) << view.modulus.curves[1].name;
+    EXPECT_EQ(view.modulus.curves[1].runs[0].points.size(), 3u);
+    for (const Curve& curve : view.phase.curves) {
+        ASSERT_EQ(curve.runs.size(), 1u) << curve.name;
+        EXPECT_EQ(curve.runs[0].points.size(), 3u) << curve.name;
+    }
 }
 
 // Where Calcola stops at every point there is nothing to frame: the moduli from 1 to 10 ohm

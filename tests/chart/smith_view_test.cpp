@@ -330,6 +330,26 @@ TEST_F(MeasuredSmith, ThePathOfTheFileHasAGapWhereAPointIsOutsideOrUnreadable) {
               "dalla carta e non è disegnato.");
 }
 
+// Pure reactances measured lie on the rim, inside the chart: their path is drawn whole, and
+// no note says it leaves the chart.
+TEST(MeasuredSmithTest, AResistanceOfZeroIsDrawnOnTheRim) {
+    const FrequencyResponse response =
+        MeasuredCoils(",", Impedance::Z2, {{1, 0, 50}, {2, 0, -50}, {3, 0, 0}});
+    FormState calculated = TwoCoils(",");
+    const SmithView view = DescribeSmithView(Input(&calculated, &response));
+    ASSERT_EQ(view.paths.size(), 3u);
+    const SmithPath& measured = view.paths[2];
+    ASSERT_EQ(measured.runs.size(), 1u);
+    EXPECT_EQ(measured.runs[0].first, 0u);
+    ASSERT_EQ(measured.runs[0].points.size(), 3u);
+    for (const Place& point : measured.runs[0].points) {
+        EXPECT_NEAR(std::hypot(point.x, point.y), view.radius, 1e-12 * view.radius);
+    }
+    for (const std::string& note : view.notes) {
+        EXPECT_EQ(note.find("negativa"), std::string::npos) << note;
+    }
+}
+
 TEST_F(MeasuredSmith, TheChosenPointsImpedancesAreMarked) {
     const SmithView first = At(0);
     ASSERT_EQ(first.marks.size(), 4u);

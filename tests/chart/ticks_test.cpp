@@ -185,6 +185,13 @@ const AxisCase kAxes[] = {
      {"1", "2", "5", "10", "20", "50", "100", "200", "500", "1000"},
      28},
     {"LogarithmicElevenOfOneTwoFive", Kind::Logarithmic, 0.5, 1000, {"1", "10", "100", "1000"}, 33},
+    // Six decades keep the ticks inside each decade, seven do not.
+    {"LogarithmicSixDecades",
+     Kind::Logarithmic,
+     1,
+     1E6,
+     {"1", "10", "100", "1000", "10000", "100000", "1E+06"},
+     55},
     // Eight decades labelled at most: seven decades give eight labels, eight every second one.
     {"LogarithmicSevenDecades",
      Kind::Logarithmic,

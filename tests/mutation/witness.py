@@ -5,7 +5,8 @@
 A fault argued to be equivalent is built, and a corpus of inputs runs through the programs
 of both builds: morvane-calc's tables, CSV, batches, Touchstone files written and read,
 --adatta's designs, and the chart window's views printed as text (morvane_chart_descriptions);
-for a fault of the window, the drawings exported for the web page and the desktop. Any byte
+for a fault of the window, the drawings exported for the web page and the desktop, and every
+picture the picture tests draw (tests/ui/picture_test.cpp). Any byte
 that differs, in an output, a message or an exit status, tells the fault apart and fails the
 argued line, with the input that did it.
 
@@ -34,9 +35,11 @@ SEED = 30
 CORE_PROGRAMS = {"calc": "cli/morvane-calc",
                  "charts": "tests/morvane_chart_descriptions"}
 WINDOW_PROGRAMS = {"web-pictures": "ui/morvane_web_pictures_export",
-                   "icons": "ui/morvane_icon_export"}
+                   "icons": "ui/morvane_icon_export",
+                   "pictures": "tests/morvane_picture_tests"}
 TARGETS = {"calc": "morvane-calc", "charts": "morvane_chart_descriptions",
-           "web-pictures": "morvane_web_pictures_export", "icons": "morvane_icon_export"}
+           "web-pictures": "morvane_web_pictures_export", "icons": "morvane_icon_export",
+           "pictures": "morvane_picture_tests"}
 CORE_FOLDERS = {"arith", "calc", "chart", "cli"}
 
 # A program that runs longer than this on one case hangs.
@@ -63,6 +66,8 @@ class Case:
     stdin: str = ""
     environment: tuple = ()   # ("NAME=VALUE", ...)
     writes: bool = False      # the program writes files into the folder named last
+    folder_variable: str = ""  # or into the folder this environment variable names
+    log_compared: bool = True  # False for a test's log, whose timings differ run to run
 
     def describe(self):
         text = " ".join(self.environment + (self.program,) + self.arguments)
@@ -367,9 +372,14 @@ def threshold_cases(constants):
 
 
 def window_corpus():
+    # The picture tests draw the four drawings, the icon, the window after the two-coil example
+    # and each tab of the chart window, under the build's own fonts (the run's folder is
+    # the witness's, beside the build); every picture is kept, whether it passes or not.
     return [Case("web-pictures", (), writes=True),
             Case("icons", ("org.morvane.Morvane", "16", "20", "24", "32", "40", "48", "64"),
-                 writes=True)]
+                 writes=True),
+            Case("pictures", (), environment=("FONTCONFIG_FILE={folder}/../build/tests/fonts.conf",),
+                 folder_variable="MORVANE_KEEP_PICTURES_IN", log_compared=False)]
 
 
 # --- Running both builds ------------------------------------------------------------------
@@ -379,16 +389,21 @@ def run_case(program, case, folder):
     the files it wrote, as bytes. A program that hangs is killed and says so."""
     environment = {key: value for key, value in os.environ.items()
                    if not key.startswith(("LC_", "LANG"))}
-    environment.update(item.split("=", 1) for item in case.environment)
+    # "{folder}" in a value is the folder the case runs in.
+    environment.update(item.replace("{folder}", str(folder)).split("=", 1)
+                       for item in case.environment)
     environment.setdefault("QT_QPA_PLATFORM", "offscreen")
     arguments = list(case.arguments)
     written = None
-    if case.writes:
+    if case.writes or case.folder_variable:
         written = folder / "written"
         if written.exists():
             subprocess.run(["rm", "-rf", str(written)], check=True)
         written.mkdir()
-        arguments = [str(written)] + arguments
+        if case.folder_variable:
+            environment[case.folder_variable] = str(written)
+        else:
+            arguments = [str(written)] + arguments
     with subprocess.Popen([str(program)] + arguments, cwd=folder, stdin=subprocess.PIPE,
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           env=environment, start_new_session=True) as process:
@@ -407,9 +422,9 @@ def run_case(program, case, folder):
     return {"out": out, "err": err, "status": status, "files": files}
 
 
-def first_difference(expected, found):
+def first_difference(expected, found, streams=("status", "out", "err")):
     """Where two runs part: the stream and its first differing line, both ways."""
-    for stream in ("status", "out", "err"):
+    for stream in streams:
         if expected[stream] != found[stream]:
             if stream == "status":
                 return f"exit status {expected['status']} unmutated, {found['status']} with it"
@@ -450,7 +465,8 @@ class Comparison:
             expected = self.expected(case) if keep else run_case(
                 self.reference[case.program], case, self.folder)
             found = run_case(faulty[case.program], case, self.folder)
-            difference = first_difference(expected, found)
+            difference = first_difference(
+                expected, found, ("status", "out", "err") if case.log_compared else ("status",))
             if difference:
                 return case, difference
         return None

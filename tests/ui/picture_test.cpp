@@ -232,6 +232,12 @@ class PictureTest : public QObject {
     // A picture that differs is saved in the build folder, and the message names both files.
     static void Compare(QImage actual, const QString& name) {
         actual = actual.convertToFormat(QImage::Format_ARGB32);
+        // The mutation run's witness keeps every picture as drawn, to set two builds' side by side.
+        const QString keptIn = qEnvironmentVariable("MORVANE_KEEP_PICTURES_IN");
+        if (!keptIn.isEmpty()) {
+            QVERIFY(QDir(keptIn).mkpath("."));
+            QVERIFY(actual.save(QDir(keptIn).filePath(name + ".png")));
+        }
         const QString path = kPictures.filePath(name + ".png");
         if (qEnvironmentVariableIsSet("MORVANE_UPDATE_PICTURES")) {
             QVERIFY(actual.save(path));
