@@ -71,16 +71,32 @@ ChartSession::ChartSession()
                std::string(ChartControlOf("sourceReactance").initial), std::nullopt},
       kinds_{ChartControlOf("networkL").checked, ChartControlOf("networkPi").checked,
              ChartControlOf("networkT").checked},
-      matching_(NoDesign()) {}
+      matching_(NoDesign()) {
+    appliedBoxes_.load = request_.load;
+    appliedBoxes_.sourceResistance = request_.sourceResistance;
+    appliedBoxes_.sourceReactance = request_.sourceReactance;
+    appliedBoxes_.l = kinds_.l;
+    appliedBoxes_.pi = kinds_.pi;
+    appliedBoxes_.t = kinds_.t;
+    appliedBoxes_.loadedQ = std::string(ChartControlOf("loadedQ").initial);
+}
+
+const FormState* ChartSession::Subject() const {
+    if (measured_ && beside_) {
+        return &*beside_;
+    }
+    return Calculated();
+}
 
 const std::string& ChartSession::DecimalMark() const {
-    return calculated_->decimalMark;
+    return Subject()->decimalMark;
 }
 
 // ---- Events ----
 
 void ChartSession::Follow(const FormState& calculated) {
     calculated_ = calculated;
+    beside_ = calculated;
     if (calculated.entryMode == EntryMode::ComponentValues && !rangeChosen_) {
         const BoxReading f = ReadBox(calculated, BoxOf("f"));
         range_ = f.problem ? std::nullopt : DefaultRange(f.value);
@@ -125,11 +141,18 @@ std::optional<std::string> ChartSession::ApplyReference(const std::string& text)
     return std::nullopt;
 }
 
-std::optional<std::string> ChartSession::OpenMeasured(MeasuredLoadReading reading) {
+std::optional<std::string> ChartSession::OpenMeasured(MeasuredLoadReading reading,
+                                                      const FormState* form) {
     if (reading.problem) {
         return reading.problem;
     }
     measured_ = std::make_shared<const MeasuredLoad>(std::move(reading.load));
+    if (form != nullptr) {
+        beside_ = *form;
+    }
+    // The file is what the user came to match.
+    request_.load = measured_->impedance == Impedance::Z1 ? MatchedLoad::Z1 : MatchedLoad::Z2;
+    appliedBoxes_.load = request_.load;
     ShowRangeOf(range_);
     Resweep();
     Redesign(false);
@@ -233,7 +256,7 @@ std::optional<std::string> ChartSession::ApplyMatching(const MatchingBoxes& boxe
     if (boxes.pi || boxes.t) {
         request.loadedQ = boxes.loadedQ;
     }
-    if (calculated_) {
+    if (Subject() != nullptr) {
         MatchDesign design = DesignFor(request);
         // A box the rules refuse, or a load that cannot be matched, stops it with its
         // message, and what was shown stays.
@@ -244,12 +267,33 @@ std::optional<std::string> ChartSession::ApplyMatching(const MatchingBoxes& boxe
     }
     request_ = std::move(request);
     kinds_ = {boxes.l, boxes.pi, boxes.t};
+    appliedBoxes_ = boxes;
     DescribeMatching();
     chosenSolution_.reset();
     ++revisions_.design;
     ++revisions_.solution;
     ++revisions_.smith;
     return std::nullopt;
+}
+
+void ChartSession::EditMatching(const MatchingBoxes& boxes) {
+    if (boxes == appliedBoxes_) {
+        // Typed back to what is shown: a list cleared by an edit comes back.
+        if (!design_ && Subject() != nullptr) {
+            Redesign(false);
+        }
+        return;
+    }
+    if (const std::optional<std::string> message = ApplyMatching(boxes)) {
+        // What is on screen was made for other values: none of it may stay.
+        design_.reset();
+        matching_ = MatchingView{};
+        matching_.note = *message;
+        chosenSolution_.reset();
+        ++revisions_.design;
+        ++revisions_.solution;
+        ++revisions_.smith;
+    }
 }
 
 void ChartSession::ChooseSolution(std::optional<std::size_t> row) {
@@ -295,8 +339,7 @@ void ChartSession::Resweep() {
     std::optional<double> calculatedFrequency;
     if (measured_) {
         // The form's f is not one of the file's: nothing is marked for it.
-        response_ =
-            std::make_shared<const FrequencyResponse>(SweepMeasured(*calculated_, measured_));
+        response_ = std::make_shared<const FrequencyResponse>(SweepMeasured(*Subject(), measured_));
     } else {
         response_ =
             std::make_shared<const FrequencyResponse>(SweepFrequency(*calculated_, *range_));
@@ -306,14 +349,14 @@ void ChartSession::Resweep() {
             calculatedFrequency = f.value;
         }
     }
-    frequency_ = DescribeFrequencyView(*response_, calculatedFrequency, calculated_->decimalMark);
+    frequency_ = DescribeFrequencyView(*response_, calculatedFrequency, DecimalMark());
 }
 
 // Designs again with the request as last applied. Another point of the same file keeps the
 // solution chosen where the new design has one of its title, so that its path follows the
 // point; anything else leaves none chosen.
 void ChartSession::Redesign(bool keepSolution) {
-    if (!calculated_) {
+    if (Subject() == nullptr) {
         return;
     }
     std::optional<std::string> kept;
@@ -337,8 +380,7 @@ void ChartSession::Redesign(bool keepSolution) {
 }
 
 void ChartSession::DescribeMatching() {
-    matching_ =
-        design_ ? DescribeMatchingView(*design_, kinds_, calculated_->decimalMark) : NoDesign();
+    matching_ = design_ ? DescribeMatchingView(*design_, kinds_, DecimalMark()) : NoDesign();
 }
 
 MatchDesign ChartSession::DesignFor(const MatchRequest& request) const {
@@ -358,7 +400,7 @@ std::optional<std::size_t> ChartSession::StartPoint() const {
         return frequency_->calculatedPoint;
     }
     if (MeasuredPoint()) {
-        return MatchPointOf(*measured_, *calculated_, std::nullopt).index;
+        return MatchPointOf(*measured_, *Subject(), std::nullopt).index;
     }
     return std::nullopt;
 }
@@ -368,16 +410,16 @@ std::optional<MeasuredMatchPoint> ChartSession::MeasuredPoint() const {
     if (!measured_ || !response_) {
         return std::nullopt;
     }
-    return MatchPointOf(*measured_, *calculated_, chosenPoint_);
+    return MatchPointOf(*measured_, *Subject(), chosenPoint_);
 }
 
 // ---- Descriptions ----
 
 std::optional<std::string> ChartSession::Note() const {
-    if (!calculated_) {
+    if (Subject() == nullptr) {
         return std::string(kNoCalculationNote);
     }
-    if (calculated_->entryMode == EntryMode::DirectReactances && !measured_) {
+    if (!measured_ && calculated_->entryMode == EntryMode::DirectReactances) {
         return std::string(kDirectModeNote);
     }
     if (!range_ && !measured_) {
@@ -391,7 +433,7 @@ std::string ChartSession::FrequencyReadoutText() const {
     if (!chosenPoint_) {
         return std::string(kFrequencyReadoutHint);
     }
-    return FrequencyReadout(*response_, *chosenPoint_, calculated_->decimalMark);
+    return FrequencyReadout(*response_, *chosenPoint_, DecimalMark());
 }
 
 std::string ChartSession::PlotsDescription() const {
@@ -403,7 +445,7 @@ std::string ChartSession::PlotsDescription() const {
 
 SmithView ChartSession::Smith(double fontSize, double markRadius) const {
     SmithInput input;
-    input.calculated = Calculated();
+    input.calculated = Subject();
     input.response = response_.get();
     // A measured impedance's marks stand at the chosen point of its file, or the start point.
     if (const std::optional<MeasuredMatchPoint> point = MeasuredPoint()) {
@@ -425,7 +467,7 @@ std::string ChartSession::SmithReadoutText() const {
         return *pointedReadout_;
     }
     if (chosenPoint_) {
-        return SmithReadout(*response_, *chosenPoint_, reference_, calculated_->decimalMark);
+        return SmithReadout(*response_, *chosenPoint_, reference_, DecimalMark());
     }
     return std::string(kSmithReadoutHint);
 }
@@ -434,7 +476,7 @@ std::string ChartSession::SmithDescription(const SmithView* shown) const {
     if (pointedReadout_ || chosenPoint_) {
         return SmithReadoutText();
     }
-    if (!calculated_) {
+    if (Subject() == nullptr) {
         return std::string(kNoCalculationNote);
     }
     return shown != nullptr ? shown->description
@@ -450,7 +492,7 @@ std::vector<std::string> ChartSession::MatchingPointLines() const {
     if (!point) {
         return {};
     }
-    return MeasuredPointLines(*measured_, *point, calculated_->decimalMark);
+    return MeasuredPointLines(*measured_, *point, DecimalMark());
 }
 
 std::string ChartSession::MatchingHint() const {
@@ -478,7 +520,7 @@ std::optional<MatchPath> ChartSession::ChosenMatchPath() const {
 
 std::vector<std::string> ChartSession::Caption(ChartTab tab) const {
     CaptionInput input;
-    input.calculated = Calculated();
+    input.calculated = Subject();
     input.response = response_.get();
     switch (tab) {
         case ChartTab::Frequency:

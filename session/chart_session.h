@@ -46,6 +46,8 @@ struct MatchingBoxes {
     bool pi = false;
     bool t = false;
     std::string loadedQ;
+
+    bool operator==(const MatchingBoxes&) const = default;
 };
 
 // The views' counts of changes: a front end draws a view again only when its count moved.
@@ -76,8 +78,12 @@ class ChartSession {
     // "Applica" of Z0: the message that stopped it, and Z0 stays; or nothing.
     std::optional<std::string> ApplyReference(const std::string& text);
     // "Carico misurato…" once its file is read (ReadMeasuredLoad): the reader's message, and
-    // nothing changes; or nothing, and the views sweep the file's points.
-    std::optional<std::string> OpenMeasured(MeasuredLoadReading reading);
+    // nothing changes; or nothing, and the views sweep the file's points at once, with no
+    // Calcola needed. The measured impedance is combined with the other one as `form` stands
+    // now (its boxes read by the form's rules), then as each Calcola leaves it; without a form,
+    // as the last Calcola left it. "Adattamento" turns to the measured impedance.
+    std::optional<std::string> OpenMeasured(MeasuredLoadReading reading,
+                                            const FormState* form = nullptr);
     // "Rimuovi misura": the views sweep the form's parts again.
     void RemoveMeasured();
 
@@ -98,12 +104,21 @@ class ChartSession {
     // "Applica" of "Adattamento": the message that stopped the design, and what was shown
     // stays; or nothing, with no solution chosen.
     std::optional<std::string> ApplyMatching(const MatchingBoxes& boxes);
+    // A box, the load or a kind of network of "Adattamento" changed, not yet applied: boxes that
+    // the rules take design anew at once; else the list is cleared, with the rule's message as
+    // its note, until they are applied.
+    void EditMatching(const MatchingBoxes& boxes);
     // A row of the list of solutions chosen, or none.
     void ChooseSolution(std::optional<std::size_t> row);
 
     // ---- State ----
 
     const FormState* Calculated() const { return calculated_ ? &*calculated_ : nullptr; }
+    // What the views show: with a measured file open the form it is combined with, else the
+    // last Calcola; none before either.
+    const FormState* Subject() const;
+    // "Adattamento"'s boxes as last applied (or as a file's opening turned the load).
+    const MatchingBoxes& AppliedMatching() const { return appliedBoxes_; }
     // The sweep shown, if there is one; shared with a view that keeps it while it shows it.
     const std::shared_ptr<const FrequencyResponse>& Response() const { return response_; }
     const std::shared_ptr<const MeasuredLoad>& Measured() const { return measured_; }
@@ -174,6 +189,9 @@ class ChartSession {
     void SetPoint(std::size_t index);
 
     std::optional<FormState> calculated_;
+    // The form a measured impedance is combined with: as it stood when its file was opened,
+    // then at each Calcola.
+    std::optional<FormState> beside_;
     std::optional<Sweep> range_;
     bool rangeChosen_ = false;
     RangeBoxes rangeBoxes_;
@@ -187,6 +205,7 @@ class ChartSession {
     bool admittanceGrid_ = false;
     bool swrCircles_ = false;
     MatchRequest request_;
+    MatchingBoxes appliedBoxes_;
     NetworkKinds kinds_;
     std::optional<MatchDesign> design_;
     MatchingView matching_;

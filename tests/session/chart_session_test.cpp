@@ -58,6 +58,9 @@ enum class Start {
     Direct,         // reactances typed directly
     MeasuredAt7,    // the coils at 7 MHz with the antenna as Z1: 7.1 MHz is the nearest point
     MeasuredFirst,  // the antenna opened before any Calcola
+    // MeasuredAt7 with the parallel applied in "Adattamento", whose L networks keep their
+    // titles across the file's points
+    MeasuredParallel,
 };
 
 void StartFrom(ChartSession& session, Start start) {
@@ -80,6 +83,12 @@ void StartFrom(ChartSession& session, Start start) {
             return;
         case Start::MeasuredFirst:
             ASSERT_FALSE(session.OpenMeasured(Antenna()));
+            return;
+        case Start::MeasuredParallel:
+            session.Follow(CoilsAt7("."));
+            ASSERT_FALSE(session.OpenMeasured(Antenna()));
+            ASSERT_FALSE(
+                session.ApplyMatching({MatchedLoad::Parallel, "50", "0", true, false, false, ""}));
             return;
     }
 }
@@ -411,9 +420,9 @@ struct SolutionCase {
 MORVANE_PRINTS_AS_NAME(SolutionCase)
 
 const SolutionCase kSolutions[] = {
-    {"AnotherPointOfTheFileKeepsIt", Start::MeasuredAt7,
+    {"AnotherPointOfTheFileKeepsIt", Start::MeasuredParallel,
      [](ChartSession& session) { session.StepPoint(PointStep::First); }, true},
-    {"ThePointerOnAnotherPointKeepsIt", Start::MeasuredAt7,
+    {"ThePointerOnAnotherPointKeepsIt", Start::MeasuredParallel,
      [](ChartSession& session) { session.ChoosePoint(2); }, true},
     {"TheSamePointAgainKeepsIt", Start::MeasuredAt7,
      [](ChartSession& session) {
@@ -623,6 +632,182 @@ TEST(ChartSessionMatching, TheFormsDefaultsAreFiftyAndZero) {
     ASSERT_NE(session.Design(), nullptr);
     EXPECT_EQ(session.Design()->source, ComplexImpedance(50.0, 0.0));
     EXPECT_EQ(session.Design()->matchedLoad, MatchedLoad::Parallel);
+}
+
+// ---- A measured file without a Calcola ----
+
+// The form as typed, never calculated: Z2 a coil of 20 ohm and 2 uH, Z1's boxes and f empty.
+FormState OnlyZ2Typed() {
+    FormState form;
+    testing_support::Type(form, {{EntryBox::Text3, "20"}, {EntryBox::Text4, "2"}});
+    return form;
+}
+
+struct OpenedCase {
+    const char* name;
+    FormState form;                           // as it stands when the file is opened
+    std::optional<std::string> pointMessage;  // what the combination says at each point
+    MatchedLoad load;                         // "Adattamento" then designs for
+    std::optional<std::string> designNote;
+};
+MORVANE_PRINTS_AS_NAME(OpenedCase)
+
+const OpenedCase kOpened[] = {
+    {"TheOtherImpedanceTyped", OnlyZ2Typed(), std::nullopt, MatchedLoad::Z1, std::nullopt},
+    // Only the other impedance's boxes are read, by the form's rules and messages.
+    {"TheOtherImpedanceMissing", FormState{},
+     "Hai dimenticato di scrivere la parte resistiva di Z2 in ohm", MatchedLoad::Z1, std::nullopt},
+    {"TheOtherImpedanceRefused",
+     [] {
+         FormState form = OnlyZ2Typed();
+         testing_support::Type(form, {{EntryBox::Text4, "2x"}});
+         return form;
+     }(),
+     "Errore di inserimento dati la induttanza di Z2. Puoi scrivere soltanto numeri razionali "
+     "con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , "
+     "5E3",
+     MatchedLoad::Z1, std::nullopt},
+};
+
+class OpenedTest : public ::testing::TestWithParam<OpenedCase> {};
+
+TEST_P(OpenedTest, TheFileIsShownAtOnce) {
+    const OpenedCase& row = GetParam();
+    ChartSession session;
+    ASSERT_FALSE(session.OpenMeasured(Antenna(), &row.form));
+    EXPECT_EQ(session.Note(), std::nullopt);
+    EXPECT_TRUE(session.CanSave());
+    EXPECT_EQ(session.Calculated(), nullptr);
+    ASSERT_NE(session.Response(), nullptr);
+    ASSERT_EQ(session.Response()->points.size(), 3u);
+    for (const CalculationOutcome& point : session.Response()->points) {
+        EXPECT_EQ(point.message, row.pointMessage);
+    }
+    EXPECT_EQ(session.AppliedMatching().load, row.load);
+    ASSERT_NE(session.Design(), nullptr);
+    EXPECT_EQ(session.Design()->matchedLoad, row.load);
+    // Before a point is chosen, with no f in the form, the file's first: 30 - j40 ohm.
+    EXPECT_DOUBLE_EQ(session.Design()->frequency, 6.5);
+    EXPECT_EQ(session.Design()->load, ComplexImpedance(30.0, -40.0));
+    EXPECT_EQ(session.Matching().note, row.designNote);
+    EXPECT_FALSE(session.Matching().solutions.empty());
+    EXPECT_EQ(session.MatchingPointLines().front(),
+              "Misura: antenna.s1p come Z1, punto 1 di 3, a 6.5000 MHz: il primo del file.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Opened, OpenedTest, ::testing::ValuesIn(kOpened), CaseName<OpenedCase>);
+
+TEST(ChartSessionMeasured, TheCombinationNeedsTheOtherImpedance) {
+    ChartSession session;
+    const FormState form;
+    ASSERT_FALSE(session.OpenMeasured(Antenna(), &form));
+    EXPECT_EQ(session.ApplyMatching({MatchedLoad::Parallel, "50", "0", true, false, false, ""}),
+              "Hai dimenticato di scrivere la parte resistiva di Z2 in ohm");
+    EXPECT_EQ(session.Design()->matchedLoad, MatchedLoad::Z1);
+}
+
+TEST(ChartSessionMeasured, EachCalcolaGivesTheOtherImpedanceAnew) {
+    ChartSession session;
+    const FormState empty;
+    ASSERT_FALSE(session.OpenMeasured(Antenna(), &empty));
+    ASSERT_TRUE(session.Response()->points[0].message.has_value());
+    session.Follow(CoilsAt7("."));
+    EXPECT_FALSE(session.Response()->points[0].message.has_value());
+    // The form's f chooses the point designed for: 7.1 MHz is the nearest to 7 MHz.
+    EXPECT_DOUBLE_EQ(session.Design()->frequency, 7.1);
+    // The Calcola's own results stay for when the file is removed.
+    session.RemoveMeasured();
+    EXPECT_EQ(session.Range().from, "0.7");
+}
+
+TEST(ChartSessionMeasured, AZ2FileTurnsAdattamentoToZ2) {
+    ChartSession session;
+    std::size_t offset = 0;
+    const std::string text = "# MHz Z RI R 1\n7 40 5\n";
+    const MeasuredLoadReading reading = ReadMeasuredLoad(
+        Impedance::Z2, "z2.s1p",
+        [&text, &offset](char* buffer, std::size_t capacity) -> std::optional<std::size_t> {
+            const std::size_t n = text.copy(buffer, capacity, offset);
+            offset += n;
+            return n;
+        });
+    const FormState form;
+    ASSERT_FALSE(session.OpenMeasured(reading, &form));
+    EXPECT_EQ(session.AppliedMatching().load, MatchedLoad::Z2);
+    EXPECT_EQ(session.Design()->load, ComplexImpedance(40.0, 5.0));
+}
+
+// ---- "Adattamento" edited, not yet applied ----
+
+struct EditCase {
+    const char* name;
+    MatchingBoxes boxes;
+    std::optional<std::string> note;  // the list cleared, with its note
+    double sourceResistance;          // of the design shown, ohm
+    MatchedLoad load;
+};
+MORVANE_PRINTS_AS_NAME(EditCase)
+
+const EditCase kEdits[] = {
+    {"AnotherZ0DesignsAtOnce",
+     {MatchedLoad::Parallel, "75", "0", true, false, false, ""},
+     std::nullopt,
+     75.0,
+     MatchedLoad::Parallel},
+    {"AnotherLoadDesignsAtOnce",
+     {MatchedLoad::Series, "50", "0", true, false, false, ""},
+     std::nullopt,
+     50.0,
+     MatchedLoad::Series},
+    {"AZ0BeingTypedClearsTheList",
+     {MatchedLoad::Parallel, "", "0", true, false, false, ""},
+     "Hai dimenticato di scrivere la resistenza della sorgente Z0",
+     0.0,
+     MatchedLoad::Parallel},
+    {"AQMissingClearsTheList",
+     {MatchedLoad::Parallel, "50", "0", false, true, false, ""},
+     "Hai dimenticato di scrivere il Q della rete",
+     0.0,
+     MatchedLoad::Parallel},
+};
+
+class EditMatchingTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(EditMatchingTest, NoSolutionOfOtherValuesStays) {
+    const EditCase& row = GetParam();
+    ChartSession session;
+    StartFrom(session, Start::Coils);
+    session.ChooseSolution(0);
+    const unsigned design = session.Revisions().design;
+    session.EditMatching(row.boxes);
+    EXPECT_GT(session.Revisions().design, design);
+    EXPECT_FALSE(session.ChosenSolution().has_value());
+    if (row.note) {
+        ASSERT_TRUE(session.Matching().note.has_value());
+        ExpectOpening(*session.Matching().note, *row.note);
+        EXPECT_TRUE(session.Matching().solutions.empty());
+        EXPECT_EQ(session.Design(), nullptr);
+        EXPECT_TRUE(session.Smith(0.05, 0.02).matchPath.arcs.empty());
+        return;
+    }
+    ASSERT_NE(session.Design(), nullptr);
+    EXPECT_DOUBLE_EQ(session.Design()->source.real(), row.sourceResistance);
+    EXPECT_EQ(session.Design()->matchedLoad, row.load);
+    EXPECT_FALSE(session.Matching().solutions.empty());
+    EXPECT_EQ(session.AppliedMatching(), row.boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, EditMatchingTest, ::testing::ValuesIn(kEdits), CaseName<EditCase>);
+
+TEST(ChartSessionMatching, TypedBackTheClearedListReturns) {
+    ChartSession session;
+    StartFrom(session, Start::Coils);
+    session.EditMatching({MatchedLoad::Parallel, "5x", "0", true, false, false, ""});
+    EXPECT_EQ(session.Design(), nullptr);
+    session.EditMatching({MatchedLoad::Parallel, "50", "0", true, false, false, ""});
+    ASSERT_NE(session.Design(), nullptr);
+    EXPECT_FALSE(session.Matching().solutions.empty());
+    EXPECT_EQ(session.Matching().note, std::nullopt);
 }
 
 // ---- Captions ----
