@@ -405,8 +405,13 @@ class ChartWindowTest : public QObject {
         QCOMPARE(Watcher()->Seen().size(), 1);
         QVERIFY2(Watcher()->Seen().front().text.startsWith(message),
                  qPrintable(Watcher()->Seen().front().text));
-        QCOMPARE(ChartLabel("matchingHeader")->text(), before);
-        QCOMPARE(chart->findChild<QListWidget*>("matchingSolutions")->count(), 2);
+        // The solutions were made for the values before: none stays, and the list's place
+        // says why, until the box reads.
+        QCOMPARE(chart->findChild<QListWidget*>("matchingSolutions")->count(), 0);
+        QVERIFY2(ChartLabel("matchingNote")->text().startsWith(message),
+                 qPrintable(ChartLabel("matchingNote")->text()));
+        QVERIFY(ChartLabel("matchingNote")->isVisible());
+        QVERIFY(!chart->findChild<QAbstractButton*>("copySolution")->isEnabled());
     }
 
     void boxesAndViewsHaveSpokenNames_data() {

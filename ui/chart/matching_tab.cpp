@@ -180,10 +180,29 @@ QWidget* MatchingTab::BuildControls() {
         connect(box, &QLineEdit::returnPressed, this, &MatchingTab::Apply);
     }
     connect(apply, &QPushButton::clicked, this, &MatchingTab::Apply);
+    // No solution made for other values stays on screen while they are being changed.
+    for (QLineEdit* box : {z0_, x0_, q_}) {
+        connect(box, &QLineEdit::textEdited, this, &MatchingTab::Edit);
+    }
+    for (QCheckBox* box : {l_, pi_, t_}) {
+        connect(box, &QCheckBox::toggled, this, &MatchingTab::Edit);
+    }
+    connect(load_, &QComboBox::currentIndexChanged, this, &MatchingTab::Edit);
     return controls;
 }
 
-void MatchingTab::Apply() {
+void MatchingTab::ShowAppliedLoad() {
+    load_->blockSignals(true);
+    load_->setCurrentIndex(static_cast<int>(session_->AppliedMatching().load));
+    load_->blockSignals(false);
+}
+
+void MatchingTab::Edit() {
+    session_->EditMatching(Boxes());
+    emit SessionChanged();
+}
+
+MatchingBoxes MatchingTab::Boxes() const {
     MatchingBoxes boxes;
     boxes.load = static_cast<MatchedLoad>(load_->currentIndex());
     boxes.sourceResistance = z0_->text().toStdString();
@@ -192,7 +211,11 @@ void MatchingTab::Apply() {
     boxes.pi = pi_->isChecked();
     boxes.t = t_->isChecked();
     boxes.loadedQ = q_->text().toStdString();
-    if (const std::optional<std::string> message = session_->ApplyMatching(boxes)) {
+    return boxes;
+}
+
+void MatchingTab::Apply() {
+    if (const std::optional<std::string> message = session_->ApplyMatching(Boxes())) {
         ShowMessageBox(this, *message);
         return;
     }
