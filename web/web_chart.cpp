@@ -244,7 +244,7 @@ std::string WebChart::OpenMeasured(int impedance, const std::string& fileName,
                 return n;
             });
     }
-    return session_.OpenMeasured(std::move(reading)).value_or(std::string());
+    return session_.OpenMeasured(std::move(reading), form_).value_or(std::string());
 }
 
 std::string WebChart::Touchstone(int connection) const {

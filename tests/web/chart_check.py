@@ -535,9 +535,8 @@ class ChartTest(unittest.TestCase):
         self.show_tab("matching")
         self.assertEqual([selected for _, selected in self.options()], ["false", "false"])
 
-    def test_a_refused_matching_box_gets_the_windows_message_and_the_view_stays(self):
+    def test_a_refused_matching_box_gets_the_windows_message_and_clears_the_list(self):
         self.open_match()
-        header = self.text("matchingHeader")
         self.element("networkPi").click()
         for box, typed, expected in (
                 ("loadedQ", "", "Hai dimenticato di scrivere il Q della rete"),
@@ -547,7 +546,23 @@ class ChartTest(unittest.TestCase):
                 self.type_into(box, typed)
                 self.element(box).send_keys(Keys.ENTER)
                 self.assertEqual(self.message(), expected)
-                self.assertEqual(self.text("matchingHeader"), header)
+                # No solution made for the values before stays while these do not read.
+                self.assertEqual(self.options(), [])
+                self.assertTrue(self.text("matchingNote").startswith(expected),
+                                self.text("matchingNote"))
+                self.assertFalse(self.element("matchingPage").is_displayed())
+
+    def test_a_change_of_adattamento_designs_anew_at_once(self):
+        self.open_match()
+        self.element("matchingSolutions").send_keys(Keys.HOME)
+        # Another Z0 typed, not applied: the design is for it already, and none is chosen.
+        self.type_into("sourceResistance", "50")
+        self.assertTrue(self.text("matchingHeader").endswith(
+            with_mark("Sorgente: Z0 = 50.000 Ω + j0 Ω")), self.text("matchingHeader"))
+        self.assertEqual([selected for _, selected in self.options()], ["false", "false"])
+        Select(self.element("matchedLoad")).select_by_visible_text("serie")
+        self.assertTrue(self.text("matchingHeader").startswith(
+            with_mark("Carico a 100.00 MHz: Zs = ")), self.text("matchingHeader"))
 
     def test_the_admittance_grid_and_the_swr_circles_turn_on_and_off(self):
         self.calculate()
@@ -862,19 +877,38 @@ class ChartTest(unittest.TestCase):
 
     def test_a_file_opened_before_any_calcola_is_swept_at_the_first(self):
         load = self.write_file("carico.s1p", self.LOAD)
+        # Only Z2 typed: the file is combined with it at once, with no Calcola.
+        for name, text in (("Text3", "20"), ("Text4", "2")):
+            self.type_into(name, text)
         self.open_by_key()
         self.open_measured(load)
         self.wait_for_file()
-        self.assertEqual(self.text("frequencyNote"),
-                         "Nessun calcolo da mostrare: premi Calcola nella finestra di Morvane.")
+        self.assertFalse(self.element("frequencyNote").is_displayed())
         self.assertEqual((self.element("rangeFrom").get_attribute("value"),
                           self.element("rangeTo").get_attribute("value")), ("1", "4"))
         self.assertFalse(self.element("rangeFrom").is_enabled())
-        self.calculate()
         self.show_tab("table")
         self.assertEqual(self.row_count(), "4")
+        rows = self.browser.execute_async_script(READ_TABLE)
+        lines = run_calc("--csv", f"Z1={load}", "R2=20", "L2=2").decode().splitlines()
+        header = lines[0].split(",")
+        shown = ["f", "Rp", "Xp", "Mp", "Pp", "Rs", "Xs", "Ms", "Ps", "messaggio"]
+        for row, line in zip(rows, lines[1:]):
+            cells = dict(zip(header, line.split(",")))
+            self.assertEqual(row, [with_mark(cells[name]) for name in shown])
+        # "Adattamento" is for the measured impedance, at the file's first point.
+        self.show_tab("matching")
+        self.assertEqual(Select(self.element("matchedLoad")).first_selected_option.text, "Z1")
+        self.assertTrue(self.text("matchingHeader").startswith(
+            with_decimal_mark("Carico a 1.0000 MHz: Z1 = 100.00 Ω + j0 Ω")),
+            self.text("matchingHeader"))
+        # Calcola in the form keeps its rules: R1 and L1 are still asked for there.
+        self.element("Command1").click()
+        self.assertEqual(self.message(), "Hai dimenticato di scrivere la frequenza in MHz")
+        self.calculate()
         # At f = 1 MHz: Zp of the measured 100 ohm and of Z2 = 20 ohm + j2 pi 2 ohm.
         self.show_tab("matching")
+        Select(self.element("matchedLoad")).select_by_visible_text("parallelo")
         self.assertEqual(self.text("matchingPoint"),
                          self.point_lines(1, "1.0000", ": il più vicino a f = 1.0000 MHz del calcolo."))
         self.assertEqual(self.text("matchingHeader"), with_decimal_mark(

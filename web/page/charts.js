@@ -770,6 +770,7 @@ const matchingView = {
                     this.apply();
                 }
             });
+            made.addEventListener('input', () => this.edit());
             return made;
         };
         this.z0 = box('sourceResistance');
@@ -785,9 +786,11 @@ const matchingView = {
         let l;
         let pi;
         let t;
-        [l, this.l] = checkBox('networkL', () => {});
-        [pi, this.pi] = checkBox('networkPi', () => {});
-        [t, this.t] = checkBox('networkT', () => {});
+        // No solution made for other values stays on screen while they are being changed.
+        this.load.addEventListener('change', () => this.edit());
+        [l, this.l] = checkBox('networkL', () => this.edit());
+        [pi, this.pi] = checkBox('networkPi', () => this.edit());
+        [t, this.t] = checkBox('networkT', () => this.edit());
         const apply = htmlElement('button', {id: 'applyMatching', type: 'button'},
             chartControls.applyMatching.caption);
         apply.addEventListener('click', () => this.apply());
@@ -838,6 +841,17 @@ const matchingView = {
             return;
         }
         redrawViews(true);
+    },
+
+    edit() {
+        chart.editMatching(this.load.selectedIndex, this.z0.value, this.x0.value,
+            this.l.checked, this.pi.checked, this.t.checked, this.q.value);
+        redrawViews(false);
+    },
+
+    // The load designed for, as opening a measured file turns it.
+    showAppliedLoad() {
+        this.load.selectedIndex = chart.appliedLoad();
     },
 
     solution() {
@@ -1103,6 +1117,7 @@ measuredFile.addEventListener('change', async () => {
         showMessage(message);
         return;
     }
+    matchingView.showAppliedLoad();
     showRange();
     redrawViews(false);
 });
