@@ -11,6 +11,7 @@
 #include "calc/entry_boxes.h"
 #include "calc/measured_impedance.h"
 #include "chart/captions.h"
+#include "chart/chart_numbers.h"
 #include "session/chart_controls.h"
 
 namespace morvane {
@@ -508,6 +509,33 @@ const MatchSolution* ChartSession::ChosenSolutionDesign() const {
         return nullptr;
     }
     return &design_->solutions[matching_.shown[*chosenSolution_]];
+}
+
+std::string ChartSession::SolutionCopy() const {
+    if (!chosenSolution_) {
+        return {};
+    }
+    const std::string& mark = DecimalMark();
+    std::string text = "Progetto a f = " + FrequencyText(design_->frequency, mark) + "\n";
+    if (const std::optional<MeasuredMatchPoint> point = MeasuredPoint()) {
+        text += MeasuredPointLines(*measured_, *point, mark).front();
+    } else {
+        // The quantities as typed, in the window's names and units.
+        const GivenTexts given = QuantitiesReadBy(*calculated_);
+        text += "Dal calcolo:";
+        const char* separator = " ";
+        for (const EntryBoxRule& rule : kEntryBoxes) {
+            const std::string& typed = TextOf(given, rule.box);
+            if (!typed.empty()) {
+                text += separator;
+                text += std::string(rule.quantity) + " = " + typed + " " + std::string(rule.unit);
+                separator = ", ";
+            }
+        }
+        text += '.';
+    }
+    text += '\n';
+    return text + matching_.solutions[*chosenSolution_].copied;
 }
 
 std::optional<MatchPath> ChartSession::ChosenMatchPath() const {

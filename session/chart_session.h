@@ -171,6 +171,11 @@ class ChartSession {
     // The chosen solution as designed, its elements from the source towards the load.
     const MatchSolution* ChosenSolutionDesign() const;
     const MatchDesign* Design() const { return design_ ? &*design_ : nullptr; }
+    // What "Copia soluzione" puts on the clipboard for the chosen solution (empty without
+    // one): the frequency designed at, the load (the measured file and its point, or the
+    // calculated form's quantities), then Z0 + jX0, the elements, their E12 and E24 values
+    // with their SWRs, the band and the shape.
+    std::string SolutionCopy() const;
 
     // The lines under an exported picture of a view.
     std::vector<std::string> Caption(ChartTab tab) const;

@@ -810,6 +810,47 @@ TEST(ChartSessionMatching, TypedBackTheClearedListReturns) {
     EXPECT_EQ(session.Matching().note, std::nullopt);
 }
 
+// ---- "Copia soluzione" ----
+
+struct CopyCase {
+    const char* name;
+    Start start;
+    const char* opening;  // the lines before the solution's own
+};
+MORVANE_PRINTS_AS_NAME(CopyCase)
+
+const CopyCase kCopies[] = {
+    {"TheFormsQuantities", Start::Coils,
+     "Progetto a f = 1.0000 MHz\n"
+     "Dal calcolo: R1 = 10 ohm, L1 = 1 uH, R2 = 20 ohm, L2 = 2 uH, f = 1 MHz.\n"
+     "Soluzione 1: rete a L, "},
+    {"TheFileAndItsPoint", Start::MeasuredAt7,
+     "Progetto a f = 7.1000 MHz\n"
+     "Misura: antenna.s1p come Z1, punto 2 di 3, a 7.1000 MHz: il più vicino a f = 7.0000 MHz "
+     "del calcolo.\n"
+     "Soluzione 1: rete a L, "},
+};
+
+class CopyTest : public ::testing::TestWithParam<CopyCase> {};
+
+TEST_P(CopyTest, TheFrequencyAndTheLoadComeFirst) {
+    const CopyCase& row = GetParam();
+    ChartSession session;
+    StartFrom(session, row.start);
+    EXPECT_EQ(session.SolutionCopy(), "");
+    ASSERT_FALSE(session.Matching().solutions.empty());
+    session.ChooseSolution(0);
+    const std::string copied = session.SolutionCopy();
+    ExpectOpening(copied, row.opening);
+    // Then Z0, the elements, the E12 and E24 values with their SWRs, and the band.
+    for (const char* part : {"\nZ0 = 50.000 \u03A9 + j0 \u03A9\n", "\nE12: ", "; ROS ",
+                             "\nE24: ", "\nROS fino a 2 da "}) {
+        EXPECT_NE(copied.find(part), std::string::npos) << part << " in " << copied;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, CopyTest, ::testing::ValuesIn(kCopies), CaseName<CopyCase>);
+
 // ---- Captions ----
 
 TEST(ChartSessionCaptions, EachViewAddsItsOwnLines) {

@@ -104,8 +104,13 @@ MatchingTab::MatchingTab(ChartSession* session, QWidget* parent)
     copy_ = new QPushButton(QtText(kCopy.caption), page);
     copy_->setObjectName(QtText(kCopy.id));
     copy_->setEnabled(false);
+    // A click copies and leaves the focus where it was; Tab still reaches the button.
+    copy_->setFocusPolicy(Qt::TabFocus);
+    copied_ = new QLabel(page);
+    copied_->setObjectName("solutionCopied");
     auto* copyRow = new QHBoxLayout;
     copyRow->addWidget(copy_);
+    copyRow->addWidget(copied_);
     copyRow->addStretch();
     pageLayout->addWidget(header_);
     pageLayout->addWidget(list_, 1);
@@ -274,11 +279,14 @@ void MatchingTab::ShowChosen() {
         lines_->setText(QtText(session_->MatchingHint()));
     }
     copy_->setEnabled(chosen.has_value());
+    // The notice speaks of the solution that was copied, not of another.
+    copied_->clear();
 }
 
 void MatchingTab::CopySolution() {
     if (const std::optional<std::size_t> chosen = session_->ChosenSolution()) {
-        QApplication::clipboard()->setText(QtText(session_->Matching().solutions[*chosen].copied));
+        QApplication::clipboard()->setText(QtText(session_->SolutionCopy()));
+        copied_->setText(QtText(kSolutionCopiedNotice));
     }
 }
 

@@ -71,6 +71,7 @@ class MatchingTab : public QWidget {
     SchematicView* schematic_ = nullptr;
     QLabel* lines_ = nullptr;
     QPushButton* copy_ = nullptr;
+    QLabel* copied_ = nullptr;
 };
 
 }  // namespace morvane
