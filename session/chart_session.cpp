@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "arith/number_text.h"
 #include "calc/csv_writer.h"
 #include "calc/entry_boxes.h"
 #include "calc/measured_impedance.h"
@@ -41,6 +42,12 @@ MatchingView NoDesign() {
     MatchingView view;
     view.note = std::string(kNoCalculationNote);
     return view;
+}
+
+// A file by its name alone, as "Adattamento" names it.
+std::string_view MeasuredFileName(const MeasuredLoad& measured) {
+    // Without a slash, npos + 1 is 0: the whole name.
+    return std::string_view(measured.fileName).substr(measured.fileName.rfind('/') + 1);
 }
 
 // How far a key moves a point already chosen.
@@ -98,6 +105,9 @@ const std::string& ChartSession::DecimalMark() const {
 void ChartSession::Follow(const FormState& calculated) {
     calculated_ = calculated;
     beside_ = calculated;
+    // A new Calcola is designed at its own f, or at the file's point nearest to it.
+    designFrequency_.reset();
+    appliedBoxes_.frequency.clear();
     if (calculated.entryMode == EntryMode::ComponentValues && !rangeChosen_) {
         const BoxReading f = ReadBox(calculated, BoxOf("f"));
         range_ = f.problem ? std::nullopt : DefaultRange(f.value);
@@ -154,6 +164,8 @@ std::optional<std::string> ChartSession::OpenMeasured(MeasuredLoadReading readin
     // The file is what the user came to match.
     request_.load = measured_->impedance == Impedance::Z1 ? MatchedLoad::Z1 : MatchedLoad::Z2;
     appliedBoxes_.load = request_.load;
+    designFrequency_.reset();
+    appliedBoxes_.frequency.clear();
     ShowRangeOf(range_);
     Resweep();
     Redesign(false);
@@ -233,7 +245,10 @@ void ChartSession::SetPoint(std::size_t index) {
     pointedReadout_.reset();
     ++revisions_.point;
     if (measured_) {
-        // The marks stand at the chosen point of the file, and the design is made there.
+        // The marks stand at the chosen point of the file, and the design is made there: its
+        // frequency fills the box "f".
+        designFrequency_ = measured_->points[index].frequency;
+        appliedBoxes_.frequency = EntryText(*designFrequency_);
         ++revisions_.smith;
         Redesign(true);
     }
@@ -250,6 +265,25 @@ void ChartSession::ShowSwrCircles(bool shown) {
 }
 
 std::optional<std::string> ChartSession::ApplyMatching(const MatchingBoxes& boxes) {
+    std::optional<double> frequency;
+    if (!boxes.frequency.empty()) {
+        const BoxReading reading = ReadBoxText(boxes.frequency, BoxOf("f"));
+        if (reading.problem) {
+            return reading.problem;
+        }
+        // The file says nothing beyond its ends.
+        const std::string mark = Subject() != nullptr ? Subject()->decimalMark : ".";
+        if (measured_ && (reading.value < measured_->points.front().frequency ||
+                          reading.value > measured_->points.back().frequency)) {
+            return "La frequenza di progetto è fuori dal file: " +
+                   std::string(MeasuredFileName(*measured_)) + " va da " +
+                   FrequencyText(measured_->points.front().frequency, mark) + " a " +
+                   FrequencyText(measured_->points.back().frequency, mark) + ".";
+        }
+        frequency = reading.value;
+    }
+    const std::optional<double> before = designFrequency_;
+    designFrequency_ = frequency;
     MatchRequest request;
     request.load = boxes.load;
     request.sourceResistance = boxes.sourceResistance;
@@ -262,6 +296,7 @@ std::optional<std::string> ChartSession::ApplyMatching(const MatchingBoxes& boxe
         // A box the rules refuse, or a load that cannot be matched, stops it with its
         // message, and what was shown stays.
         if (design.outcome == MatchOutcome::Stopped) {
+            designFrequency_ = before;
             return design.message;
         }
         design_ = std::move(design);
@@ -385,10 +420,40 @@ void ChartSession::DescribeMatching() {
 }
 
 MatchDesign ChartSession::DesignFor(const MatchRequest& request) const {
+    if (designFrequency_) {
+        return DesignAtFrequency(request, *designFrequency_);
+    }
     if (const std::optional<MeasuredMatchPoint> point = MeasuredPoint()) {
         return DesignMatchAtPoint(*response_, point->index, request);
     }
     return DesignMatchFor(*calculated_, request);
+}
+
+MatchDesign ChartSession::DesignAtFrequency(const MatchRequest& request, double frequency) const {
+    if (!measured_) {
+        FormState form = *calculated_;
+        form.*RuleOf(BoxOf("f")).text = EntryText(frequency);
+        return DesignMatchFor(form, request);
+    }
+    const std::vector<ImpedancePoint>& points = measured_->points;
+    // The first point at or above f; f lies within the file.
+    const auto above =
+        std::lower_bound(points.begin(), points.end(), frequency,
+                         [](const ImpedancePoint& point, double f) { return point.frequency < f; });
+    const auto index = static_cast<std::size_t>(above - points.begin());
+    if (above->frequency == frequency) {
+        return DesignMatchAtPoint(*response_, index, request);
+    }
+    const ImpedancePoint& low = points[index - 1];
+    const ImpedancePoint& high = *above;
+    const double t = (frequency - low.frequency) / (high.frequency - low.frequency);
+    auto between = std::make_shared<MeasuredLoad>();
+    between->impedance = measured_->impedance;
+    between->fileName = measured_->fileName;
+    between->points = {{frequency, low.resistance + t * (high.resistance - low.resistance),
+                        low.reactance + t * (high.reactance - low.reactance)}};
+    const FrequencyResponse response = SweepMeasured(*Subject(), std::move(between));
+    return DesignMatchAtPoint(response, 0, request);
 }
 
 // ---- State ----
@@ -492,6 +557,26 @@ std::vector<std::string> ChartSession::MatchingPointLines() const {
     const std::optional<MeasuredMatchPoint> point = MeasuredPoint();
     if (!point) {
         return {};
+    }
+    if (designFrequency_) {
+        const std::vector<ImpedancePoint>& points = measured_->points;
+        const auto above =
+            std::lower_bound(points.begin(), points.end(), *designFrequency_,
+                             [](const ImpedancePoint& at, double f) { return at.frequency < f; });
+        if (above->frequency != *designFrequency_) {
+            const auto index = static_cast<std::size_t>(above - points.begin());
+            return {"Misura: " + std::string(MeasuredFileName(*measured_)) + " come " +
+                    (measured_->impedance == Impedance::Z1 ? "Z1" : "Z2") + ", a " +
+                    FrequencyText(*designFrequency_, DecimalMark()) + ", tra i punti " +
+                    WholeNumberText(index) + " e " + WholeNumberText(index + 1) + " di " +
+                    WholeNumberText(points.size()) +
+                    ": R e X interpolati in linea retta tra i due."};
+        }
+        // A frequency of the file is its point.
+        return MeasuredPointLines(
+            *measured_,
+            MeasuredMatchPoint{static_cast<std::size_t>(above - points.begin()), true, {}},
+            DecimalMark());
     }
     return MeasuredPointLines(*measured_, *point, DecimalMark());
 }

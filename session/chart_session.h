@@ -46,6 +46,8 @@ struct MatchingBoxes {
     bool pi = false;
     bool t = false;
     std::string loadedQ;
+    // "f", the design frequency in MHz; empty, the form's f or the file's chosen point.
+    std::string frequency;
 
     bool operator==(const MatchingBoxes&) const = default;
 };
@@ -171,6 +173,9 @@ class ChartSession {
     // The chosen solution as designed, its elements from the source towards the load.
     const MatchSolution* ChosenSolutionDesign() const;
     const MatchDesign* Design() const { return design_ ? &*design_ : nullptr; }
+    // What the box "f" of "Adattamento" shows: as applied, or the frequency of the file's
+    // point last chosen.
+    const std::string& DesignFrequencyText() const { return appliedBoxes_.frequency; }
     // What "Copia soluzione" puts on the clipboard for the chosen solution (empty without
     // one): the frequency designed at, the load (the measured file and its point, or the
     // calculated form's quantities), then Z0 + jX0, the elements, their E12 and E24 values
@@ -191,6 +196,9 @@ class ChartSession {
     void Redesign(bool keepSolution);
     void DescribeMatching();
     MatchDesign DesignFor(const MatchRequest& request) const;
+    // The design at the frequency of the box "f": at a point of the file, the point; between
+    // two, the load interpolated in R and X.
+    MatchDesign DesignAtFrequency(const MatchRequest& request, double frequency) const;
     void SetPoint(std::size_t index);
 
     std::optional<FormState> calculated_;
@@ -211,6 +219,7 @@ class ChartSession {
     bool swrCircles_ = false;
     MatchRequest request_;
     MatchingBoxes appliedBoxes_;
+    std::optional<double> designFrequency_;  // MHz, of the box "f" as applied
     NetworkKinds kinds_;
     std::optional<MatchDesign> design_;
     MatchingView matching_;

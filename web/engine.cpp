@@ -154,6 +154,7 @@ EMSCRIPTEN_BINDINGS(morvane) {
         .function("applyMatching", &morvane::WebChart::ApplyMatching)
         .function("editMatching", &morvane::WebChart::EditMatching)
         .function("appliedLoad", &morvane::WebChart::AppliedLoad)
+        .function("solutionCopy", &morvane::WebChart::SolutionCopy)
         .function("matchingView", &morvane::WebChart::MatchingViewValue)
         .function("matchingHint", &morvane::WebChart::MatchingHint)
         .function("chooseSolution", &morvane::WebChart::ChooseSolution)

@@ -472,6 +472,7 @@ val WebChart::Texts() {
     texts.set("tabs", tabs);
     texts.set("loads", loads);
     texts.set("networks", std::string(kNetworksCaption));
+    texts.set("solutionCopied", std::string(kSolutionCopiedNotice));
     texts.set("dataName", std::string(kSaveDataName));
     texts.set("touchstoneName", std::string(kSaveTouchstoneName));
     return texts;

@@ -91,6 +91,8 @@ class WebChart {
     }
     // The load designed for, as the list "Carico" shows it (0 parallelo … 3 Z2).
     int AppliedLoad() const { return static_cast<int>(session_.AppliedMatching().load); }
+    // What "Copia soluzione" copies for the chosen solution; an empty text without one.
+    std::string SolutionCopy() const { return session_.SolutionCopy(); }
     emscripten::val MatchingViewValue() const;
     // Under the list: how to choose a solution, while there are some and none is chosen.
     std::string MatchingHint() const { return session_.MatchingHint(); }

@@ -87,8 +87,8 @@ void StartFrom(ChartSession& session, Start start) {
         case Start::MeasuredParallel:
             session.Follow(CoilsAt7("."));
             ASSERT_FALSE(session.OpenMeasured(Antenna()));
-            ASSERT_FALSE(
-                session.ApplyMatching({MatchedLoad::Parallel, "50", "0", true, false, false, ""}));
+            ASSERT_FALSE(session.ApplyMatching(
+                {MatchedLoad::Parallel, "50", "0", true, false, false, "", ""}));
             return;
     }
 }
@@ -441,13 +441,14 @@ const SolutionCase kSolutions[] = {
     {"ApplicaClearsIt", Start::Coils,
      [](ChartSession& session) {
          ASSERT_FALSE(
-             session.ApplyMatching({MatchedLoad::Parallel, "50", "0", true, false, false, ""}));
+             session.ApplyMatching({MatchedLoad::Parallel, "50", "0", true, false, false, "", ""}));
      },
      false},
     {"ARefusedApplicaKeepsIt", Start::Coils,
      [](ChartSession& session) {
-         EXPECT_EQ(session.ApplyMatching({MatchedLoad::Parallel, "0", "0", true, false, false, ""}),
-                   "La resistenza della sorgente Z0 deve essere maggiore di zero.");
+         EXPECT_EQ(
+             session.ApplyMatching({MatchedLoad::Parallel, "0", "0", true, false, false, "", ""}),
+             "La resistenza della sorgente Z0 deve essere maggiore di zero.");
      },
      true},
     {"AnotherPointOfASweepKeepsIt", Start::Coils,
@@ -499,33 +500,33 @@ MORVANE_PRINTS_AS_NAME(ApplyCase)
 const ApplyCase kApplied[] = {
     {"TheLNetworks",
      Start::Coils,
-     {MatchedLoad::Parallel, "50", "0", true, false, false, ""},
+     {MatchedLoad::Parallel, "50", "0", true, false, false, "", ""},
      std::nullopt,
      std::nullopt,
      "Soluzione 1: rete a L"},
     {"PiNetworksOfAQ",
      Start::Coils,
-     {MatchedLoad::Parallel, "50", "0", false, true, false, "5"},
+     {MatchedLoad::Parallel, "50", "0", false, true, false, "5", ""},
      std::nullopt,
      std::nullopt,
      "Soluzione 1: rete a \u03C0 di Q 5"},
     {"TNetworksAloneWithoutQ",
      Start::Coils,
-     {MatchedLoad::Parallel, "50", "0", false, false, true, ""},
+     {MatchedLoad::Parallel, "50", "0", false, false, true, "", ""},
      "Hai dimenticato di scrivere il Q della rete",
      std::nullopt,
      nullptr},
     // 50 + j10 ohm at 7.1 MHz is already the conjugate of 50 - j10 ohm: a note, no refusal.
     {"AMatchedLoadNeedsNoNetwork",
      Start::MeasuredAt7,
-     {MatchedLoad::Z1, "50", "-10", true, false, false, ""},
+     {MatchedLoad::Z1, "50", "-10", true, false, false, "", ""},
      std::nullopt,
      "Il carico è già il coniugato della sorgente: non serve una rete di adattamento.",
      nullptr},
     // A Q below the least a pi network allows rules pi out with a message, the L networks stay.
     {"AQBelowTheLeastIsNoRefusal",
      Start::Coils,
-     {MatchedLoad::Parallel, "50", "0", true, true, false, "0.1"},
+     {MatchedLoad::Parallel, "50", "0", true, true, false, "0.1", ""},
      std::nullopt,
      std::nullopt,
      "Soluzione 1: rete a L"},
@@ -537,7 +538,8 @@ TEST_P(ApplyMatchingTest, TakenOrRefused) {
     const ApplyCase& row = GetParam();
     ChartSession session;
     StartFrom(session, row.start);
-    ASSERT_FALSE(session.ApplyMatching({MatchedLoad::Series, "75", "0", true, false, false, ""}));
+    ASSERT_FALSE(
+        session.ApplyMatching({MatchedLoad::Series, "75", "0", true, false, false, "", ""}));
     const std::string before = session.Matching().header.front();
     EXPECT_EQ(session.ApplyMatching(row.boxes), row.message);
     if (row.message) {
@@ -588,7 +590,7 @@ TEST(ChartSessionMatching, AFileOpenedBeforeAnyCalcolaIsDesignedForAtNoPoint) {
 TEST(ChartSessionMatching, APointWithoutSolutionsKeepsNoneChosen) {
     ChartSession session;
     StartFrom(session, Start::MeasuredAt7);
-    ASSERT_FALSE(session.ApplyMatching({MatchedLoad::Z1, "50", "-10", true, false, false, ""}));
+    ASSERT_FALSE(session.ApplyMatching({MatchedLoad::Z1, "50", "-10", true, false, false, "", ""}));
     session.StepPoint(PointStep::First);
     ASSERT_FALSE(session.Matching().solutions.empty());
     session.ChooseSolution(0);
@@ -603,7 +605,8 @@ TEST(ChartSessionMatching, APointWithoutSolutionsKeepsNoneChosen) {
 TEST(ChartSessionMatching, ATitleNumberedAnewIsAnotherSolution) {
     ChartSession session;
     StartFrom(session, Start::MeasuredAt7);
-    ASSERT_FALSE(session.ApplyMatching({MatchedLoad::Series, "50", "0", true, false, false, ""}));
+    ASSERT_FALSE(
+        session.ApplyMatching({MatchedLoad::Series, "50", "0", true, false, false, "", ""}));
     session.StepPoint(PointStep::First);
     ASSERT_GE(session.Matching().solutions.size(), 2u);
     EXPECT_EQ(session.Matching().solutions[0].title, "Soluzione 1: rete a L, passa-alto");
@@ -619,7 +622,8 @@ TEST(ChartSessionMatching, BeforeAnyCalcolaTheNoteAndTheRequestWaits) {
     ChartSession session;
     EXPECT_EQ(session.Matching().note, kNoCalculation);
     // Taken without a design to check it against, and used by the first Calcola.
-    EXPECT_FALSE(session.ApplyMatching({MatchedLoad::Series, "75", "0", true, false, false, ""}));
+    EXPECT_FALSE(
+        session.ApplyMatching({MatchedLoad::Series, "75", "0", true, false, false, "", ""}));
     session.Follow(TwoCoils("."));
     ASSERT_NE(session.Design(), nullptr);
     EXPECT_EQ(session.Design()->matchedLoad, MatchedLoad::Series);
@@ -701,7 +705,7 @@ TEST(ChartSessionMeasured, TheCombinationNeedsTheOtherImpedance) {
     ChartSession session;
     const FormState form;
     ASSERT_FALSE(session.OpenMeasured(Antenna(), &form));
-    EXPECT_EQ(session.ApplyMatching({MatchedLoad::Parallel, "50", "0", true, false, false, ""}),
+    EXPECT_EQ(session.ApplyMatching({MatchedLoad::Parallel, "50", "0", true, false, false, "", ""}),
               "Hai dimenticato di scrivere la parte resistiva di Z2 in ohm");
     EXPECT_EQ(session.Design()->matchedLoad, MatchedLoad::Z1);
 }
@@ -750,22 +754,22 @@ MORVANE_PRINTS_AS_NAME(EditCase)
 
 const EditCase kEdits[] = {
     {"AnotherZ0DesignsAtOnce",
-     {MatchedLoad::Parallel, "75", "0", true, false, false, ""},
+     {MatchedLoad::Parallel, "75", "0", true, false, false, "", ""},
      std::nullopt,
      75.0,
      MatchedLoad::Parallel},
     {"AnotherLoadDesignsAtOnce",
-     {MatchedLoad::Series, "50", "0", true, false, false, ""},
+     {MatchedLoad::Series, "50", "0", true, false, false, "", ""},
      std::nullopt,
      50.0,
      MatchedLoad::Series},
     {"AZ0BeingTypedClearsTheList",
-     {MatchedLoad::Parallel, "", "0", true, false, false, ""},
+     {MatchedLoad::Parallel, "", "0", true, false, false, "", ""},
      "Hai dimenticato di scrivere la resistenza della sorgente Z0",
      0.0,
      MatchedLoad::Parallel},
     {"AQMissingClearsTheList",
-     {MatchedLoad::Parallel, "50", "0", false, true, false, ""},
+     {MatchedLoad::Parallel, "50", "0", false, true, false, "", ""},
      "Hai dimenticato di scrivere il Q della rete",
      0.0,
      MatchedLoad::Parallel},
@@ -802,12 +806,124 @@ INSTANTIATE_TEST_SUITE_P(Edits, EditMatchingTest, ::testing::ValuesIn(kEdits), C
 TEST(ChartSessionMatching, TypedBackTheClearedListReturns) {
     ChartSession session;
     StartFrom(session, Start::Coils);
-    session.EditMatching({MatchedLoad::Parallel, "5x", "0", true, false, false, ""});
+    session.EditMatching({MatchedLoad::Parallel, "5x", "0", true, false, false, "", ""});
     EXPECT_EQ(session.Design(), nullptr);
-    session.EditMatching({MatchedLoad::Parallel, "50", "0", true, false, false, ""});
+    session.EditMatching({MatchedLoad::Parallel, "50", "0", true, false, false, "", ""});
     ASSERT_NE(session.Design(), nullptr);
     EXPECT_FALSE(session.Matching().solutions.empty());
     EXPECT_EQ(session.Matching().note, std::nullopt);
+}
+
+// ---- The design frequency ----
+
+struct DesignFrequencyCase {
+    const char* name;
+    Start start;
+    const char* typed;
+    std::optional<std::string> message;  // the refusal's opening
+    double frequency = 0.0;              // designed at, MHz
+    ComplexImpedance load;               // designed for
+    const char* named = "";              // the line above the design, where a file is open
+};
+MORVANE_PRINTS_AS_NAME(DesignFrequencyCase)
+
+// The antenna: 30 - j40 ohm at 6.5 MHz, 50 + j10 at 7.1, 20 + j5 at 7.5.
+const DesignFrequencyCase kDesignFrequencies[] = {
+    {"AtAPointThePoint",
+     Start::MeasuredAt7,
+     "7.5",
+     std::nullopt,
+     7.5,
+     {20.0, 5.0},
+     "Misura: antenna.s1p come Z1, punto 3 di 3, a 7.5000 MHz, scelto sui grafici."},
+    {"AtTheFirstPoint",
+     Start::MeasuredAt7,
+     "6.5",
+     std::nullopt,
+     6.5,
+     {30.0, -40.0},
+     "Misura: antenna.s1p come Z1, punto 1 di 3, a 6.5000 MHz, scelto sui grafici."},
+    // Halfway from 7.1 to 7.5 MHz: R halfway from 50 to 20, X from 10 to 5.
+    {"BetweenTwoPointsInterpolated",
+     Start::MeasuredAt7,
+     "7.3",
+     std::nullopt,
+     7.3,
+     {35.0, 7.5},
+     "Misura: antenna.s1p come Z1, a 7.3000 MHz, tra i punti 2 e 3 di 3: R e X interpolati in "
+     "linea retta tra i due."},
+    // A quarter of the way from 6.5 to 7.1 MHz.
+    {"AQuarterOfTheWay",
+     Start::MeasuredAt7,
+     "6.65",
+     std::nullopt,
+     6.65,
+     {35.0, -27.5},
+     "Misura: antenna.s1p come Z1, a 6.6500 MHz, tra i punti 1 e 2 di 3: R e X interpolati in "
+     "linea retta tra i due."},
+    {"AboveTheFile",
+     Start::MeasuredAt7,
+     "7.51",
+     "La frequenza di progetto è fuori dal file: antenna.s1p va da 6.5000 MHz a 7.5000 MHz.",
+     0.0,
+     {},
+     ""},
+    {"BelowTheFile",
+     Start::MeasuredAt7,
+     "6.49",
+     "La frequenza di progetto è fuori dal file: antenna.s1p va da 6.5000 MHz a 7.5000 MHz.",
+     0.0,
+     {},
+     ""},
+    {"ByTheEntryRules", Start::MeasuredAt7, "7,1x", "Errore di inserimento dati", 0.0, {}, ""},
+    // Without a file, the form's parts at that frequency: Zp of 10 + j2pi2 and 20 + j2pi4.
+    {"WithoutAFileTheFormAtF", Start::Coils, "2", std::nullopt, 2.0,
+     ComplexImpedance(10.0, 4.0 * 3.14159265358979) *
+         ComplexImpedance(20.0, 8.0 * 3.14159265358979) /
+         ComplexImpedance(30.0, 12.0 * 3.14159265358979)},
+};
+
+class DesignFrequencyTest : public ::testing::TestWithParam<DesignFrequencyCase> {};
+
+TEST_P(DesignFrequencyTest, TheLoadAtF) {
+    const DesignFrequencyCase& row = GetParam();
+    ChartSession session;
+    StartFrom(session, row.start);
+    MatchingBoxes boxes = session.AppliedMatching();
+    const double before = session.Design()->frequency;
+    boxes.frequency = row.typed;
+    const std::optional<std::string> message = session.ApplyMatching(boxes);
+    if (row.message) {
+        ASSERT_TRUE(message.has_value());
+        ExpectOpening(*message, *row.message);
+        EXPECT_DOUBLE_EQ(session.Design()->frequency, before);
+        return;
+    }
+    ASSERT_FALSE(message) << *message;
+    EXPECT_EQ(session.DesignFrequencyText(), row.typed);
+    EXPECT_DOUBLE_EQ(session.Design()->frequency, row.frequency);
+    EXPECT_NEAR(session.Design()->load.real(), row.load.real(), 1E-9);
+    EXPECT_NEAR(session.Design()->load.imag(), row.load.imag(), 1E-9);
+    if (session.Measured()) {
+        EXPECT_EQ(session.MatchingPointLines().front(), row.named);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignFrequencies, DesignFrequencyTest,
+                         ::testing::ValuesIn(kDesignFrequencies), CaseName<DesignFrequencyCase>);
+
+TEST(ChartSessionDesignFrequency, AChosenPointFillsTheBoxAndACalcolaEmptiesIt) {
+    ChartSession session;
+    StartFrom(session, Start::MeasuredAt7);
+    EXPECT_EQ(session.DesignFrequencyText(), "");
+    session.StepPoint(PointStep::First);
+    EXPECT_EQ(session.DesignFrequencyText(), "6.5");
+    session.ChoosePoint(2);
+    EXPECT_EQ(session.DesignFrequencyText(), "7.5");
+    EXPECT_DOUBLE_EQ(session.Design()->frequency, 7.5);
+    session.Follow(CoilsAt7("."));
+    EXPECT_EQ(session.DesignFrequencyText(), "");
+    EXPECT_DOUBLE_EQ(session.Design()->frequency, 7.1);
 }
 
 // ---- "Copia soluzione" ----

@@ -590,10 +590,16 @@ class ChartTest(unittest.TestCase):
         self.assertEqual((value(option, "role"), value(option, "name")),
                          ("option", with_decimal_mark(self.SPOKEN_FIRST)))
         self.element("matchingSolutions").send_keys(Keys.HOME)
+        self.assertEqual(self.text("solutionCopied"), "")
         self.element("copySolution").click()
-        self.wait_until(lambda: page_check.PageTest.clipboard(self).startswith("Soluzione 1"),
+        self.wait_until(lambda: page_check.PageTest.clipboard(self).startswith("Progetto"),
                         "the solution was never copied")
+        self.assertEqual(self.text("solutionCopied"), "Soluzione copiata negli appunti.")
+        # The click left the focus in the list.
+        self.assertEqual(self.run_js("return document.activeElement.id"), "matchingSolutions")
         self.assertEqual(page_check.PageTest.clipboard(self), with_mark(
+            "Progetto a f = 100.00 MHz\nDal calcolo: R1 = 1000 ohm, L1 = 0 uH, R2 = 1 ohm, "
+            "L2 = 0 uH, f = 100 MHz.\n"
             "Soluzione 1: rete a L, passa-basso\nZ0 = 100.00 Ω + j0 Ω\n"
             "L in serie 477.46 nH (300.00 Ω)\nC in derivazione 4.7746 pF (−333.33 Ω)\n"
             "Z1 = 1.0000 kΩ + j0 Ω\nE12: 470.00 nH, 4.7000 pF; ROS 1.092\n"

@@ -805,10 +805,10 @@ const matchingView = {
             role: 'listbox', tabindex: 0, 'aria-label': chartControls.matchingSolutions.spoken});
         this.list.addEventListener('keydown', (event) => this.key(event));
         this.list.addEventListener('copy', (event) => {
-            const solution = this.solution();
-            if (solution) {
-                event.clipboardData.setData('text/plain', solution.copied);
+            if (this.solution()) {
+                event.clipboardData.setData('text/plain', chart.solutionCopy());
                 event.preventDefault();
+                this.copied.textContent = chartTexts.solutionCopied;
             }
         });
         this.schematic = element('svg', {id: 'matchingSchematic', class: 'schematic', role: 'img',
@@ -820,16 +820,20 @@ const matchingView = {
         this.copy = htmlElement('button', {id: 'copySolution', type: 'button'},
             chartControls.copySolution.caption);
         this.copy.disabled = true;
+        // A click copies and leaves the focus where it was.
+        this.copy.addEventListener('mousedown', (event) => event.preventDefault());
         this.copy.addEventListener('click', () => {
-            const solution = this.solution();
-            if (solution) {
-                navigator.clipboard.writeText(solution.copied).catch(() => {});
+            if (this.solution()) {
+                navigator.clipboard.writeText(chart.solutionCopy()).then(() => {
+                    this.copied.textContent = chartTexts.solutionCopied;
+                }, () => {});
             }
         });
+        this.copied = htmlElement('span', {id: 'solutionCopied', role: 'status'});
         this.page = htmlElement('div', {id: 'matchingPage'});
         this.page.append(this.header, this.list, this.schematic, this.schematicDescription,
             this.lines, htmlElement('div', {class: 'chart-row'}, undefined));
-        this.page.lastChild.append(this.copy);
+        this.page.lastChild.append(this.copy, this.copied);
         panel.append(first, second, this.point, this.note, this.page);
     },
 
@@ -912,6 +916,8 @@ const matchingView = {
             this.width);
         this.schematicDescription.textContent = solution ? solution.description : '';
         this.lines.textContent = solution ? solution.lines.join('\n') : chart.matchingHint();
+        // The notice speaks of the solution that was copied, not of another.
+        this.copied.textContent = '';
         this.copy.disabled = !solution;
     },
 
