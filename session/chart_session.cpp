@@ -177,6 +177,9 @@ void ChartSession::RemoveMeasured() {
         return;
     }
     measured_.reset();
+    // The file's frequencies go with it: the design is at the form's f again.
+    designFrequency_.reset();
+    appliedBoxes_.frequency.clear();
     ShowRangeOf(range_);
     Resweep();
     Redesign(false);

@@ -926,6 +926,15 @@ TEST(ChartSessionDesignFrequency, AChosenPointFillsTheBoxAndACalcolaEmptiesIt) {
     EXPECT_DOUBLE_EQ(session.Design()->frequency, 7.1);
 }
 
+TEST(ChartSessionDesignFrequency, RemovingTheFileEmptiesIt) {
+    ChartSession session;
+    StartFrom(session, Start::MeasuredAt7);
+    session.ChoosePoint(2);
+    session.RemoveMeasured();
+    EXPECT_EQ(session.DesignFrequencyText(), "");
+    EXPECT_DOUBLE_EQ(session.Design()->frequency, 7.0);
+}
+
 // ---- "Copia soluzione" ----
 
 struct CopyCase {

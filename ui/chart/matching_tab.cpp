@@ -148,8 +148,14 @@ QWidget* MatchingTab::BuildControls() {
     constexpr ChartControl kX0 = ChartControlOf("sourceReactance");
     z0_ = SmallBox(kZ0, controls);
     x0_ = SmallBox(kX0, controls);
+    constexpr ChartControl kF = ChartControlOf("designFrequency");
+    f_ = SmallBox(kF, controls);
     first->addWidget(BuddyLabel(kLoad, load_, controls));
     first->addWidget(load_);
+    first->addSpacing(12);
+    first->addWidget(BuddyLabel(kF, f_, controls));
+    first->addWidget(f_);
+    first->addWidget(new QLabel(QtText(kF.unit), controls));
     first->addSpacing(12);
     first->addWidget(BuddyLabel(kZ0, z0_, controls));
     first->addWidget(z0_);
@@ -181,12 +187,12 @@ QWidget* MatchingTab::BuildControls() {
     column->addLayout(first);
     column->addLayout(second);
 
-    for (QLineEdit* box : {z0_, x0_, q_}) {
+    for (QLineEdit* box : {f_, z0_, x0_, q_}) {
         connect(box, &QLineEdit::returnPressed, this, &MatchingTab::Apply);
     }
     connect(apply, &QPushButton::clicked, this, &MatchingTab::Apply);
     // No solution made for other values stays on screen while they are being changed.
-    for (QLineEdit* box : {z0_, x0_, q_}) {
+    for (QLineEdit* box : {f_, z0_, x0_, q_}) {
         connect(box, &QLineEdit::textEdited, this, &MatchingTab::Edit);
     }
     for (QCheckBox* box : {l_, pi_, t_}) {
@@ -216,6 +222,7 @@ MatchingBoxes MatchingTab::Boxes() const {
     boxes.pi = pi_->isChecked();
     boxes.t = t_->isChecked();
     boxes.loadedQ = q_->text().toStdString();
+    boxes.frequency = f_->text().toStdString();
     return boxes;
 }
 
@@ -238,6 +245,10 @@ void MatchingTab::Refresh() {
 
 void MatchingTab::ShowDesign() {
     shownDesign_ = session_->Revisions().design;
+    // A point chosen on the plots or the Smith chart fills "f"; what is being typed stays.
+    if (!f_->hasFocus()) {
+        f_->setText(QtText(session_->DesignFrequencyText()));
+    }
     const std::vector<std::string> point = session_->MatchingPointLines();
     measured_->setText(Lines(point));
     measured_->setVisible(!point.empty());

@@ -57,6 +57,7 @@ class MatchingTab : public QWidget {
     unsigned shownSolution_ = 0;
 
     QComboBox* load_ = nullptr;
+    QLineEdit* f_ = nullptr;
     QLineEdit* z0_ = nullptr;
     QLineEdit* x0_ = nullptr;
     QCheckBox* l_ = nullptr;
