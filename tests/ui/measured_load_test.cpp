@@ -253,6 +253,53 @@ class MeasuredLoadTest : public QObject {
                  QString("Hai dimenticato di scrivere la parte resistiva di Z1 in ohm"));
     }
 
+    // The box "f" of "Adattamento": typed, the load between two points is interpolated in R
+    // and X; beyond the file, its message; a point chosen by key on a plot fills it.
+    void theDesignFrequencyBox() {
+        Type("Text3", "20");
+        Type("Text4", "2");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(Chart()));
+        OpenMeasured(WriteFile("carico.s1p", kLoad), 0);
+        ShowTab(3);
+        QLineEdit* f = ChartBox("designFrequency");
+        QCOMPARE(f->accessibleName(), QString("frequenza di progetto in MHz"));
+        // 15 MHz, halfway from 100 + j100 Ω at 10 MHz to 100 - j100 Ω at 20 MHz.
+        ClickOn(f);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f));
+        QTest::keyClicks(QApplication::focusWidget(), WithMark("15"));
+        QVERIFY2(ChartLabel("matchingHeader")
+                     ->text()
+                     .startsWith(WithMark("Carico a 15.000 MHz: Z1 = 100.00 Ω + j0 Ω\n")),
+                 qPrintable(ChartLabel("matchingHeader")->text()));
+        QCOMPARE(MeasuredPointLine(),
+                 WithMark("Misura: carico.s1p come Z1, a 15.000 MHz, tra i punti 2 e 3 di 3: R e "
+                          "X interpolati in linea retta tra i due."));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClicks(QApplication::focusWidget(), "25");
+        Watcher()->ExpectOne();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(Watcher()->Seen().size(), 1);
+        const QString beyond = WithMark(
+            "La frequenza di progetto è fuori dal file: carico.s1p va da 5.0000 MHz a 20.000 MHz.");
+        QCOMPARE(Watcher()->Seen().front().text, beyond);
+        QCOMPARE(Chart()->findChild<QListWidget*>("matchingSolutions")->count(), 0);
+        QCOMPARE(ChartLabel("matchingNote")->text(), beyond);
+
+        ShowTab(0);
+        auto* modulus = Charts()->ModulusView();
+        ClickOn(modulus, modulus->rect().center());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(modulus));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        ShowTab(3);
+        QCOMPARE(f->text(), QString("20"));
+        QVERIFY(ChartLabel("matchingHeader")
+                    ->text()
+                    .startsWith(WithMark("Carico a 20.000 MHz: Z1 = 100.00 Ω − j100.00 Ω\n")));
+        QVERIFY(Chart()->findChild<QListWidget*>("matchingSolutions")->count() > 0);
+    }
+
     // "Da" and "A" show the file's first and last frequency and take nothing while a
     // measurement is shown; "Rimuovi misura" returns to the form's parts and their range.
     void removingTheMeasurementReturnsToTheFormsParts() {
