@@ -155,6 +155,7 @@ EMSCRIPTEN_BINDINGS(morvane) {
         .function("editMatching", &morvane::WebChart::EditMatching)
         .function("appliedLoad", &morvane::WebChart::AppliedLoad)
         .function("solutionCopy", &morvane::WebChart::SolutionCopy)
+        .function("designFrequency", &morvane::WebChart::DesignFrequency)
         .function("matchingView", &morvane::WebChart::MatchingViewValue)
         .function("matchingHint", &morvane::WebChart::MatchingHint)
         .function("chooseSolution", &morvane::WebChart::ChooseSolution)

@@ -409,8 +409,8 @@ val WebChart::Caption(const std::string& view) const {
 }
 
 std::string WebChart::ApplyMatching(int load, const std::string& z0, const std::string& x0, bool l,
-                                    bool pi, bool t, const std::string& q) {
-    return session_.ApplyMatching({static_cast<MatchedLoad>(load), z0, x0, l, pi, t, q})
+                                    bool pi, bool t, const std::string& q, const std::string& f) {
+    return session_.ApplyMatching({static_cast<MatchedLoad>(load), z0, x0, l, pi, t, q, f})
         .value_or(std::string());
 }
 

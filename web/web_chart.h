@@ -77,18 +77,20 @@ class WebChart {
     emscripten::val Caption(const std::string& view) const;
 
     // "Adattamento"'s Applica: the load (0 parallelo, 1 serie, 2 Z1, 3 Z2), Z0, X0, the kinds
-    // of network and Q. Returns the message that stopped the design, and what was shown
+    // of network, Q and the design frequency f. Returns the message that stopped the design, and what was shown
     // stays; or an empty text.
     std::string ApplyMatching(int load, const std::string& z0, const std::string& x0, bool l,
-                              bool pi, bool t, const std::string& q);
+                              bool pi, bool t, const std::string& q, const std::string& f);
     // {point, note, header, solutions: [{title, spoken, description, copied, lines,
     // parts}]}; `point` names the point of the measured file designed for, where there is one.
     // A box, the load or a kind of network of "Adattamento" changed, not yet applied: a new
     // design at once, or the list cleared until it is applied.
     void EditMatching(int load, const std::string& z0, const std::string& x0, bool l, bool pi,
-                      bool t, const std::string& q) {
-        session_.EditMatching({static_cast<MatchedLoad>(load), z0, x0, l, pi, t, q});
+                      bool t, const std::string& q, const std::string& f) {
+        session_.EditMatching({static_cast<MatchedLoad>(load), z0, x0, l, pi, t, q, f});
     }
+    // What the box "f" of "Adattamento" shows: as applied, or a chosen point's frequency.
+    std::string DesignFrequency() const { return session_.DesignFrequencyText(); }
     // The load designed for, as the list "Carico" shows it (0 parallelo … 3 Z2).
     int AppliedLoad() const { return static_cast<int>(session_.AppliedMatching().load); }
     // What "Copia soluzione" copies for the chosen solution; an empty text without one.

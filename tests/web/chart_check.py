@@ -597,9 +597,10 @@ class ChartTest(unittest.TestCase):
         self.assertEqual(self.text("solutionCopied"), "Soluzione copiata negli appunti.")
         # The click left the focus in the list.
         self.assertEqual(self.run_js("return document.activeElement.id"), "matchingSolutions")
+        # The form's quantities as typed, the sentence's full stop no decimal mark.
         self.assertEqual(page_check.PageTest.clipboard(self), with_mark(
-            "Progetto a f = 100.00 MHz\nDal calcolo: R1 = 1000 ohm, L1 = 0 uH, R2 = 1 ohm, "
-            "L2 = 0 uH, f = 100 MHz.\n"
+            "Progetto a f = 100.00 MHz\n") + "Dal calcolo: R1 = 1000 ohm, L1 = 0 uH, R2 = 1 ohm, "
+            "L2 = 0 uH, f = 100 MHz.\n" + with_mark(
             "Soluzione 1: rete a L, passa-basso\nZ0 = 100.00 Ω + j0 Ω\n"
             "L in serie 477.46 nH (300.00 Ω)\nC in derivazione 4.7746 pF (−333.33 Ω)\n"
             "Z1 = 1.0000 kΩ + j0 Ω\nE12: 470.00 nH, 4.7000 pF; ROS 1.092\n"
@@ -927,6 +928,39 @@ class ChartTest(unittest.TestCase):
         self.show_tab("matching")
         self.assertEqual(self.text("matchingPoint"),
                          self.point_lines(1, "1.0000", ", scelto sui grafici."))
+
+    def test_the_design_frequency_is_typed_or_filled_by_a_chosen_point(self):
+        load = self.write_file("carico.s1p", self.LOAD)
+        for name, text in (("Text3", "20"), ("Text4", "2")):
+            self.type_into(name, text)
+        self.open_by_key()
+        self.open_measured(load)
+        self.wait_for_file()
+        self.show_tab("matching")
+        if ENGINE == "chromium":  # the accessibility tree through the DevTools protocol
+            self.assertEqual(
+                page_check.PageTest.ax_value(self.ax_node("#designFrequency"), "name"),
+                "frequenza di progetto in MHz")
+        # 3 MHz, halfway from 1 kohm at 2 MHz to 250 ohm at 4 MHz.
+        self.type_into("designFrequency", with_decimal_mark("3"))
+        self.assertTrue(self.text("matchingHeader").startswith(with_decimal_mark(
+            "Carico a 3.0000 MHz: Z1 = 625.00 Ω + j0 Ω")), self.text("matchingHeader"))
+        self.assertEqual(self.text("matchingPoint"), with_decimal_mark(
+            "Misura: carico.s1p come Z1, a 3.0000 MHz, tra i punti 2 e 3 di 3: R e X "
+            "interpolati in linea retta tra i due."))
+        self.type_into("designFrequency", "5")
+        self.element("designFrequency").send_keys(Keys.ENTER)
+        self.assertEqual(self.message(), with_decimal_mark(
+            "La frequenza di progetto è fuori dal file: carico.s1p va da 1.0000 MHz a "
+            "4.0000 MHz."))
+        self.assertEqual(self.options(), [])
+        # The first point, chosen by key on the plots, fills the box.
+        self.show_tab("frequency")
+        self.element("modulusChart").send_keys(Keys.HOME)
+        self.show_tab("matching")
+        self.assertEqual(self.element("designFrequency").get_attribute("value"), "1")
+        self.assertTrue(self.text("matchingHeader").startswith(with_decimal_mark(
+            "Carico a 1.0000 MHz: Z1 = 100.00 Ω + j0 Ω")), self.text("matchingHeader"))
 
     def test_a_file_that_cannot_be_read_leaves_the_open_one(self):
         load = self.write_file("carico.s1p", self.LOAD)

@@ -773,11 +773,14 @@ const matchingView = {
             made.addEventListener('input', () => this.edit());
             return made;
         };
+        this.f = box('designFrequency');
         this.z0 = box('sourceResistance');
         this.x0 = box('sourceReactance');
         this.q = box('loadedQ');
         const label = (id) => htmlElement('label', {for: id}, chartControls[id].caption);
         first.append(label('matchedLoad'), this.load,
+            label('designFrequency'), this.f,
+            htmlElement('span', {}, chartControls.designFrequency.unit),
             label('sourceResistance'), this.z0,
             htmlElement('span', {}, chartControls.sourceResistance.unit),
             label('sourceReactance'), this.x0,
@@ -839,7 +842,7 @@ const matchingView = {
 
     apply() {
         const message = chart.applyMatching(this.load.selectedIndex, this.z0.value, this.x0.value,
-            this.l.checked, this.pi.checked, this.t.checked, this.q.value);
+            this.l.checked, this.pi.checked, this.t.checked, this.q.value, this.f.value);
         if (message !== '') {
             showMessage(message);
             return;
@@ -849,7 +852,7 @@ const matchingView = {
 
     edit() {
         chart.editMatching(this.load.selectedIndex, this.z0.value, this.x0.value,
-            this.l.checked, this.pi.checked, this.t.checked, this.q.value);
+            this.l.checked, this.pi.checked, this.t.checked, this.q.value, this.f.value);
         redrawViews(false);
     },
 
@@ -884,6 +887,10 @@ const matchingView = {
     draw(width) {
         const view = chart.matchingView();
         this.shown = view;
+        // A point chosen on the plots or the Smith chart fills "f"; what is being typed stays.
+        if (document.activeElement !== this.f) {
+            this.f.value = chart.designFrequency();
+        }
         this.width = Math.floor(Math.min(width, 560));
         this.point.hidden = view.point === undefined;
         this.point.textContent = view.point ?? '';
