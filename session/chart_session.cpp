@@ -307,6 +307,18 @@ std::optional<std::string> ChartSession::ApplyMatching(const MatchingBoxes& boxe
     request_ = std::move(request);
     kinds_ = {boxes.l, boxes.pi, boxes.t};
     appliedBoxes_ = boxes;
+    // A frequency of the file is its point, chosen as on the plots: the marks and the readouts
+    // follow it.
+    if (measured_ && response_ && frequency) {
+        const std::vector<ImpedancePoint>& points = measured_->points;
+        for (std::size_t index = 0; index < points.size(); ++index) {
+            if (points[index].frequency == *frequency && chosenPoint_ != index) {
+                chosenPoint_ = index;
+                pointedReadout_.reset();
+                ++revisions_.point;
+            }
+        }
+    }
     DescribeMatching();
     chosenSolution_.reset();
     ++revisions_.design;

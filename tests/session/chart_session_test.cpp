@@ -906,6 +906,14 @@ TEST_P(DesignFrequencyTest, TheLoadAtF) {
     EXPECT_NEAR(session.Design()->load.imag(), row.load.imag(), 1E-9);
     if (session.Measured()) {
         EXPECT_EQ(session.MatchingPointLines().front(), row.named);
+        // At a point of the file, that point is the chosen one, which the Smith chart marks;
+        // between two, the point chosen before stays.
+        const std::optional<std::size_t> chosen = session.ChosenPoint();
+        const bool atPoint = std::string(row.named).find(", punto ") != std::string::npos;
+        EXPECT_EQ(chosen.has_value(), atPoint);
+        if (chosen) {
+            EXPECT_DOUBLE_EQ(session.Measured()->points[*chosen].frequency, row.frequency);
+        }
     }
 }
 
