@@ -727,7 +727,7 @@ TEST(ChartSessionMeasured, EachCalcolaGivesTheOtherImpedanceAnew) {
 TEST(ChartSessionMeasured, AZ2FileTurnsAdattamentoToZ2) {
     ChartSession session;
     std::size_t offset = 0;
-    const std::string text = "# MHz Z RI R 1\n7 40 5\n";
+    const std::string text = "# MHz Z RI R 1\n7 40 5\n8 30 5\n";
     const MeasuredLoadReading reading = ReadMeasuredLoad(
         Impedance::Z2, "z2.s1p",
         [&text, &offset](char* buffer, std::size_t capacity) -> std::optional<std::size_t> {
