@@ -724,6 +724,35 @@ TEST(ChartSessionMeasured, EachCalcolaGivesTheOtherImpedanceAnew) {
     EXPECT_EQ(session.Range().from, "0.7");
 }
 
+TEST(ChartSessionMeasured, RemovedWithoutACalcolaNothingIsShown) {
+    ChartSession session;
+    const FormState form = OnlyZ2Typed();
+    ASSERT_FALSE(session.OpenMeasured(Antenna(), &form));
+    session.RemoveMeasured();
+    EXPECT_EQ(session.Note(), kNoCalculation);
+    EXPECT_FALSE(session.CanSave());
+}
+
+// Without a form or a Calcola there is no sweep, and no point to choose.
+TEST(ChartSessionMeasured, AFrequencyOfTheFileWithoutASweepChoosesNoPoint) {
+    ChartSession session;
+    ASSERT_FALSE(session.OpenMeasured(Antenna()));
+    MatchingBoxes boxes = session.AppliedMatching();
+    boxes.frequency = "7.1";
+    EXPECT_FALSE(session.ApplyMatching(boxes));
+    EXPECT_FALSE(session.ChosenPoint().has_value());
+}
+
+TEST(ChartSessionMeasured, AFileOpenedAgainEmptiesTheDesignFrequency) {
+    ChartSession session;
+    StartFrom(session, Start::MeasuredAt7);
+    session.ChoosePoint(2);
+    ASSERT_EQ(session.DesignFrequencyText(), "7.5");
+    ASSERT_FALSE(session.OpenMeasured(Antenna()));
+    EXPECT_EQ(session.DesignFrequencyText(), "");
+    EXPECT_DOUBLE_EQ(session.Design()->frequency, 7.1);
+}
+
 TEST(ChartSessionMeasured, AZ2FileTurnsAdattamentoToZ2) {
     ChartSession session;
     std::size_t offset = 0;
@@ -739,6 +768,15 @@ TEST(ChartSessionMeasured, AZ2FileTurnsAdattamentoToZ2) {
     ASSERT_FALSE(session.OpenMeasured(reading, &form));
     EXPECT_EQ(session.AppliedMatching().load, MatchedLoad::Z2);
     EXPECT_EQ(session.Design()->load, ComplexImpedance(40.0, 5.0));
+    // Halfway between its points, Z2's own R and X interpolated.
+    MatchingBoxes boxes = session.AppliedMatching();
+    boxes.frequency = "7.5";
+    ASSERT_FALSE(session.ApplyMatching(boxes));
+    EXPECT_NEAR(session.Design()->load.real(), 35.0, 1E-12);
+    EXPECT_NEAR(session.Design()->load.imag(), 5.0, 1E-12);
+    EXPECT_EQ(session.MatchingPointLines().front(),
+              "Misura: z2.s1p come Z2, a 7.5000 MHz, tra i punti 1 e 2 di 2: R e X interpolati "
+              "in linea retta tra i due.");
 }
 
 // ---- "Adattamento" edited, not yet applied ----
