@@ -77,8 +77,8 @@ class WebChart {
     emscripten::val Caption(const std::string& view) const;
 
     // "Adattamento"'s Applica: the load (0 parallelo, 1 serie, 2 Z1, 3 Z2), Z0, X0, the kinds
-    // of network, Q and the design frequency f. Returns the message that stopped the design, and what was shown
-    // stays; or an empty text.
+    // of network, Q and the design frequency f. Returns the message that stopped the design,
+    // and what was shown stays; or an empty text.
     std::string ApplyMatching(int load, const std::string& z0, const std::string& x0, bool l,
                               bool pi, bool t, const std::string& q, const std::string& f);
     // {point, note, header, solutions: [{title, spoken, description, copied, lines,
