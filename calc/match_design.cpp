@@ -325,7 +325,10 @@ MatchDesign DesignMatchAtPoint(const FrequencyResponse& measuredResponse, std::s
     MatchDesign design;
     const MeasuredLoad& measured = *measuredResponse.measured;
     const CalculationOutcome& calculation = measuredResponse.points.at(index);
-    if (calculation.message) {
+    // The measured impedance alone needs nothing of the other one's boxes.
+    const bool alone =
+        request.load == (measured.impedance == Impedance::Z1 ? MatchedLoad::Z1 : MatchedLoad::Z2);
+    if (calculation.message && !alone) {
         return Stop(design, *calculation.message, MatchOutcome::Stopped);
     }
     const ImpedancePoint& point = measured.points.at(index);

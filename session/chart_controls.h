@@ -54,6 +54,8 @@ inline constexpr std::array kChartControls = {
                  ""},
     // "Adattamento"; the load's list holds kMatchedLoadCaptions.
     ChartControl{"matchedLoad", ChartControlKind::List, "&Carico", "Carico da adattare", "", ""},
+    ChartControl{"designFrequency", ChartControlKind::Box, "&f", "frequenza di progetto in MHz",
+                 "[MHz]", ""},
     ChartControl{"sourceResistance", ChartControlKind::Box, "&Z0",
                  "Z0, resistenza della sorgente in ohm", "[\u03A9]", "50"},
     ChartControl{"sourceReactance", ChartControlKind::Box, "&X0",

@@ -7,10 +7,12 @@
 #include <string_view>
 #include <utility>
 
+#include "arith/number_text.h"
 #include "calc/csv_writer.h"
 #include "calc/entry_boxes.h"
 #include "calc/measured_impedance.h"
 #include "chart/captions.h"
+#include "chart/chart_numbers.h"
 #include "session/chart_controls.h"
 
 namespace morvane {
@@ -42,6 +44,12 @@ MatchingView NoDesign() {
     return view;
 }
 
+// A file by its name alone, as "Adattamento" names it.
+std::string_view MeasuredFileName(const MeasuredLoad& measured) {
+    // Without a slash, npos + 1 is 0: the whole name.
+    return std::string_view(measured.fileName).substr(measured.fileName.rfind('/') + 1);
+}
+
 // How far a key moves a point already chosen.
 long long StepsOf(PointStep step, long long page) {
     switch (step) {
@@ -71,16 +79,35 @@ ChartSession::ChartSession()
                std::string(ChartControlOf("sourceReactance").initial), std::nullopt},
       kinds_{ChartControlOf("networkL").checked, ChartControlOf("networkPi").checked,
              ChartControlOf("networkT").checked},
-      matching_(NoDesign()) {}
+      matching_(NoDesign()) {
+    appliedBoxes_.load = request_.load;
+    appliedBoxes_.sourceResistance = request_.sourceResistance;
+    appliedBoxes_.sourceReactance = request_.sourceReactance;
+    appliedBoxes_.l = kinds_.l;
+    appliedBoxes_.pi = kinds_.pi;
+    appliedBoxes_.t = kinds_.t;
+    appliedBoxes_.loadedQ = std::string(ChartControlOf("loadedQ").initial);
+}
+
+const FormState* ChartSession::Subject() const {
+    if (measured_ && beside_) {
+        return &*beside_;
+    }
+    return Calculated();
+}
 
 const std::string& ChartSession::DecimalMark() const {
-    return calculated_->decimalMark;
+    return Subject()->decimalMark;
 }
 
 // ---- Events ----
 
 void ChartSession::Follow(const FormState& calculated) {
     calculated_ = calculated;
+    beside_ = calculated;
+    // A new Calcola is designed at its own f, or at the file's point nearest to it.
+    designFrequency_.reset();
+    appliedBoxes_.frequency.clear();
     if (calculated.entryMode == EntryMode::ComponentValues && !rangeChosen_) {
         const BoxReading f = ReadBox(calculated, BoxOf("f"));
         range_ = f.problem ? std::nullopt : DefaultRange(f.value);
@@ -125,11 +152,20 @@ std::optional<std::string> ChartSession::ApplyReference(const std::string& text)
     return std::nullopt;
 }
 
-std::optional<std::string> ChartSession::OpenMeasured(MeasuredLoadReading reading) {
+std::optional<std::string> ChartSession::OpenMeasured(MeasuredLoadReading reading,
+                                                      const FormState* form) {
     if (reading.problem) {
         return reading.problem;
     }
     measured_ = std::make_shared<const MeasuredLoad>(std::move(reading.load));
+    if (form != nullptr) {
+        beside_ = *form;
+    }
+    // The file is what the user came to match.
+    request_.load = measured_->impedance == Impedance::Z1 ? MatchedLoad::Z1 : MatchedLoad::Z2;
+    appliedBoxes_.load = request_.load;
+    designFrequency_.reset();
+    appliedBoxes_.frequency.clear();
     ShowRangeOf(range_);
     Resweep();
     Redesign(false);
@@ -141,6 +177,9 @@ void ChartSession::RemoveMeasured() {
         return;
     }
     measured_.reset();
+    // The file's frequencies go with it: the design is at the form's f again.
+    designFrequency_.reset();
+    appliedBoxes_.frequency.clear();
     ShowRangeOf(range_);
     Resweep();
     Redesign(false);
@@ -209,7 +248,10 @@ void ChartSession::SetPoint(std::size_t index) {
     pointedReadout_.reset();
     ++revisions_.point;
     if (measured_) {
-        // The marks stand at the chosen point of the file, and the design is made there.
+        // The marks stand at the chosen point of the file, and the design is made there: its
+        // frequency fills the box "f".
+        designFrequency_ = measured_->points[index].frequency;
+        appliedBoxes_.frequency = EntryText(*designFrequency_);
         ++revisions_.smith;
         Redesign(true);
     }
@@ -226,6 +268,25 @@ void ChartSession::ShowSwrCircles(bool shown) {
 }
 
 std::optional<std::string> ChartSession::ApplyMatching(const MatchingBoxes& boxes) {
+    std::optional<double> frequency;
+    if (!boxes.frequency.empty()) {
+        const BoxReading reading = ReadBoxText(boxes.frequency, BoxOf("f"));
+        if (reading.problem) {
+            return reading.problem;
+        }
+        // The file says nothing beyond its ends.
+        const std::string mark = Subject() != nullptr ? Subject()->decimalMark : ".";
+        if (measured_ && (reading.value < measured_->points.front().frequency ||
+                          reading.value > measured_->points.back().frequency)) {
+            return "La frequenza di progetto è fuori dal file: " +
+                   std::string(MeasuredFileName(*measured_)) + " va da " +
+                   FrequencyText(measured_->points.front().frequency, mark) + " a " +
+                   FrequencyText(measured_->points.back().frequency, mark) + ".";
+        }
+        frequency = reading.value;
+    }
+    const std::optional<double> before = designFrequency_;
+    designFrequency_ = frequency;
     MatchRequest request;
     request.load = boxes.load;
     request.sourceResistance = boxes.sourceResistance;
@@ -233,23 +294,57 @@ std::optional<std::string> ChartSession::ApplyMatching(const MatchingBoxes& boxe
     if (boxes.pi || boxes.t) {
         request.loadedQ = boxes.loadedQ;
     }
-    if (calculated_) {
+    if (Subject() != nullptr) {
         MatchDesign design = DesignFor(request);
         // A box the rules refuse, or a load that cannot be matched, stops it with its
         // message, and what was shown stays.
         if (design.outcome == MatchOutcome::Stopped) {
+            designFrequency_ = before;
             return design.message;
         }
         design_ = std::move(design);
     }
     request_ = std::move(request);
     kinds_ = {boxes.l, boxes.pi, boxes.t};
+    appliedBoxes_ = boxes;
+    // A frequency of the file is its point, chosen as on the plots: the marks and the readouts
+    // follow it.
+    if (measured_ && response_ && frequency) {
+        const std::vector<ImpedancePoint>& points = measured_->points;
+        for (std::size_t index = 0; index < points.size(); ++index) {
+            if (points[index].frequency == *frequency && chosenPoint_ != index) {
+                chosenPoint_ = index;
+                pointedReadout_.reset();
+                ++revisions_.point;
+            }
+        }
+    }
     DescribeMatching();
     chosenSolution_.reset();
     ++revisions_.design;
     ++revisions_.solution;
     ++revisions_.smith;
     return std::nullopt;
+}
+
+void ChartSession::EditMatching(const MatchingBoxes& boxes) {
+    if (boxes == appliedBoxes_) {
+        // Typed back to what is shown: a list cleared by an edit comes back.
+        if (!design_ && Subject() != nullptr) {
+            Redesign(false);
+        }
+        return;
+    }
+    if (const std::optional<std::string> message = ApplyMatching(boxes)) {
+        // What is on screen was made for other values: none of it may stay.
+        design_.reset();
+        matching_ = MatchingView{};
+        matching_.note = *message;
+        chosenSolution_.reset();
+        ++revisions_.design;
+        ++revisions_.solution;
+        ++revisions_.smith;
+    }
 }
 
 void ChartSession::ChooseSolution(std::optional<std::size_t> row) {
@@ -295,8 +390,7 @@ void ChartSession::Resweep() {
     std::optional<double> calculatedFrequency;
     if (measured_) {
         // The form's f is not one of the file's: nothing is marked for it.
-        response_ =
-            std::make_shared<const FrequencyResponse>(SweepMeasured(*calculated_, measured_));
+        response_ = std::make_shared<const FrequencyResponse>(SweepMeasured(*Subject(), measured_));
     } else {
         response_ =
             std::make_shared<const FrequencyResponse>(SweepFrequency(*calculated_, *range_));
@@ -306,14 +400,14 @@ void ChartSession::Resweep() {
             calculatedFrequency = f.value;
         }
     }
-    frequency_ = DescribeFrequencyView(*response_, calculatedFrequency, calculated_->decimalMark);
+    frequency_ = DescribeFrequencyView(*response_, calculatedFrequency, DecimalMark());
 }
 
 // Designs again with the request as last applied. Another point of the same file keeps the
 // solution chosen where the new design has one of its title, so that its path follows the
 // point; anything else leaves none chosen.
 void ChartSession::Redesign(bool keepSolution) {
-    if (!calculated_) {
+    if (Subject() == nullptr) {
         return;
     }
     std::optional<std::string> kept;
@@ -337,15 +431,44 @@ void ChartSession::Redesign(bool keepSolution) {
 }
 
 void ChartSession::DescribeMatching() {
-    matching_ =
-        design_ ? DescribeMatchingView(*design_, kinds_, calculated_->decimalMark) : NoDesign();
+    matching_ = design_ ? DescribeMatchingView(*design_, kinds_, DecimalMark()) : NoDesign();
 }
 
 MatchDesign ChartSession::DesignFor(const MatchRequest& request) const {
+    if (designFrequency_) {
+        return DesignAtFrequency(request, *designFrequency_);
+    }
     if (const std::optional<MeasuredMatchPoint> point = MeasuredPoint()) {
         return DesignMatchAtPoint(*response_, point->index, request);
     }
     return DesignMatchFor(*calculated_, request);
+}
+
+MatchDesign ChartSession::DesignAtFrequency(const MatchRequest& request, double frequency) const {
+    if (!measured_) {
+        FormState form = *calculated_;
+        form.*RuleOf(BoxOf("f")).text = EntryText(frequency);
+        return DesignMatchFor(form, request);
+    }
+    const std::vector<ImpedancePoint>& points = measured_->points;
+    // The first point at or above f; f lies within the file.
+    const auto above =
+        std::lower_bound(points.begin(), points.end(), frequency,
+                         [](const ImpedancePoint& point, double f) { return point.frequency < f; });
+    const auto index = static_cast<std::size_t>(above - points.begin());
+    if (above->frequency == frequency) {
+        return DesignMatchAtPoint(*response_, index, request);
+    }
+    const ImpedancePoint& low = points[index - 1];
+    const ImpedancePoint& high = *above;
+    const double t = (frequency - low.frequency) / (high.frequency - low.frequency);
+    auto between = std::make_shared<MeasuredLoad>();
+    between->impedance = measured_->impedance;
+    between->fileName = measured_->fileName;
+    between->points = {{frequency, low.resistance + t * (high.resistance - low.resistance),
+                        low.reactance + t * (high.reactance - low.reactance)}};
+    const FrequencyResponse response = SweepMeasured(*Subject(), std::move(between));
+    return DesignMatchAtPoint(response, 0, request);
 }
 
 // ---- State ----
@@ -358,7 +481,7 @@ std::optional<std::size_t> ChartSession::StartPoint() const {
         return frequency_->calculatedPoint;
     }
     if (MeasuredPoint()) {
-        return MatchPointOf(*measured_, *calculated_, std::nullopt).index;
+        return MatchPointOf(*measured_, *Subject(), std::nullopt).index;
     }
     return std::nullopt;
 }
@@ -368,16 +491,16 @@ std::optional<MeasuredMatchPoint> ChartSession::MeasuredPoint() const {
     if (!measured_ || !response_) {
         return std::nullopt;
     }
-    return MatchPointOf(*measured_, *calculated_, chosenPoint_);
+    return MatchPointOf(*measured_, *Subject(), chosenPoint_);
 }
 
 // ---- Descriptions ----
 
 std::optional<std::string> ChartSession::Note() const {
-    if (!calculated_) {
+    if (Subject() == nullptr) {
         return std::string(kNoCalculationNote);
     }
-    if (calculated_->entryMode == EntryMode::DirectReactances && !measured_) {
+    if (!measured_ && calculated_->entryMode == EntryMode::DirectReactances) {
         return std::string(kDirectModeNote);
     }
     if (!range_ && !measured_) {
@@ -391,7 +514,7 @@ std::string ChartSession::FrequencyReadoutText() const {
     if (!chosenPoint_) {
         return std::string(kFrequencyReadoutHint);
     }
-    return FrequencyReadout(*response_, *chosenPoint_, calculated_->decimalMark);
+    return FrequencyReadout(*response_, *chosenPoint_, DecimalMark());
 }
 
 std::string ChartSession::PlotsDescription() const {
@@ -403,7 +526,7 @@ std::string ChartSession::PlotsDescription() const {
 
 SmithView ChartSession::Smith(double fontSize, double markRadius) const {
     SmithInput input;
-    input.calculated = Calculated();
+    input.calculated = Subject();
     input.response = response_.get();
     // A measured impedance's marks stand at the chosen point of its file, or the start point.
     if (const std::optional<MeasuredMatchPoint> point = MeasuredPoint()) {
@@ -425,7 +548,7 @@ std::string ChartSession::SmithReadoutText() const {
         return *pointedReadout_;
     }
     if (chosenPoint_) {
-        return SmithReadout(*response_, *chosenPoint_, reference_, calculated_->decimalMark);
+        return SmithReadout(*response_, *chosenPoint_, reference_, DecimalMark());
     }
     return std::string(kSmithReadoutHint);
 }
@@ -434,7 +557,7 @@ std::string ChartSession::SmithDescription(const SmithView* shown) const {
     if (pointedReadout_ || chosenPoint_) {
         return SmithReadoutText();
     }
-    if (!calculated_) {
+    if (Subject() == nullptr) {
         return std::string(kNoCalculationNote);
     }
     return shown != nullptr ? shown->description
@@ -450,7 +573,27 @@ std::vector<std::string> ChartSession::MatchingPointLines() const {
     if (!point) {
         return {};
     }
-    return MeasuredPointLines(*measured_, *point, calculated_->decimalMark);
+    if (designFrequency_) {
+        const std::vector<ImpedancePoint>& points = measured_->points;
+        const auto above =
+            std::lower_bound(points.begin(), points.end(), *designFrequency_,
+                             [](const ImpedancePoint& at, double f) { return at.frequency < f; });
+        if (above->frequency != *designFrequency_) {
+            const auto index = static_cast<std::size_t>(above - points.begin());
+            return {"Misura: " + std::string(MeasuredFileName(*measured_)) + " come " +
+                    (measured_->impedance == Impedance::Z1 ? "Z1" : "Z2") + ", a " +
+                    FrequencyText(*designFrequency_, DecimalMark()) + ", tra i punti " +
+                    WholeNumberText(index) + " e " + WholeNumberText(index + 1) + " di " +
+                    WholeNumberText(points.size()) +
+                    ": R e X interpolati in linea retta tra i due."};
+        }
+        // A frequency of the file is its point.
+        return MeasuredPointLines(
+            *measured_,
+            MeasuredMatchPoint{static_cast<std::size_t>(above - points.begin()), true, {}},
+            DecimalMark());
+    }
+    return MeasuredPointLines(*measured_, *point, DecimalMark());
 }
 
 std::string ChartSession::MatchingHint() const {
@@ -468,6 +611,33 @@ const MatchSolution* ChartSession::ChosenSolutionDesign() const {
     return &design_->solutions[matching_.shown[*chosenSolution_]];
 }
 
+std::string ChartSession::SolutionCopy() const {
+    if (!chosenSolution_) {
+        return {};
+    }
+    const std::string& mark = DecimalMark();
+    std::string text = "Progetto a f = " + FrequencyText(design_->frequency, mark) + "\n";
+    if (const std::optional<MeasuredMatchPoint> point = MeasuredPoint()) {
+        text += MeasuredPointLines(*measured_, *point, mark).front();
+    } else {
+        // The quantities as typed, in the window's names and units.
+        const GivenTexts given = QuantitiesReadBy(*calculated_);
+        text += "Dal calcolo:";
+        const char* separator = " ";
+        for (const EntryBoxRule& rule : kEntryBoxes) {
+            const std::string& typed = TextOf(given, rule.box);
+            if (!typed.empty()) {
+                text += separator;
+                text += std::string(rule.quantity) + " = " + typed + " " + std::string(rule.unit);
+                separator = ", ";
+            }
+        }
+        text += '.';
+    }
+    text += '\n';
+    return text + matching_.solutions[*chosenSolution_].copied;
+}
+
 std::optional<MatchPath> ChartSession::ChosenMatchPath() const {
     const MatchSolution* solution = ChosenSolutionDesign();
     if (solution == nullptr) {
@@ -478,7 +648,7 @@ std::optional<MatchPath> ChartSession::ChosenMatchPath() const {
 
 std::vector<std::string> ChartSession::Caption(ChartTab tab) const {
     CaptionInput input;
-    input.calculated = Calculated();
+    input.calculated = Subject();
     input.response = response_.get();
     switch (tab) {
         case ChartTab::Frequency:

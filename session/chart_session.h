@@ -46,6 +46,10 @@ struct MatchingBoxes {
     bool pi = false;
     bool t = false;
     std::string loadedQ;
+    // "f", the design frequency in MHz; empty, the form's f or the file's chosen point.
+    std::string frequency;
+
+    bool operator==(const MatchingBoxes&) const = default;
 };
 
 // The views' counts of changes: a front end draws a view again only when its count moved.
@@ -76,8 +80,12 @@ class ChartSession {
     // "Applica" of Z0: the message that stopped it, and Z0 stays; or nothing.
     std::optional<std::string> ApplyReference(const std::string& text);
     // "Carico misurato…" once its file is read (ReadMeasuredLoad): the reader's message, and
-    // nothing changes; or nothing, and the views sweep the file's points.
-    std::optional<std::string> OpenMeasured(MeasuredLoadReading reading);
+    // nothing changes; or nothing, and the views sweep the file's points at once, with no
+    // Calcola needed. The measured impedance is combined with the other one as `form` stands
+    // now (its boxes read by the form's rules), then as each Calcola leaves it; without a form,
+    // as the last Calcola left it. "Adattamento" turns to the measured impedance.
+    std::optional<std::string> OpenMeasured(MeasuredLoadReading reading,
+                                            const FormState* form = nullptr);
     // "Rimuovi misura": the views sweep the form's parts again.
     void RemoveMeasured();
 
@@ -98,12 +106,21 @@ class ChartSession {
     // "Applica" of "Adattamento": the message that stopped the design, and what was shown
     // stays; or nothing, with no solution chosen.
     std::optional<std::string> ApplyMatching(const MatchingBoxes& boxes);
+    // A box, the load or a kind of network of "Adattamento" changed, not yet applied: boxes that
+    // the rules take design anew at once; else the list is cleared, with the rule's message as
+    // its note, until they are applied.
+    void EditMatching(const MatchingBoxes& boxes);
     // A row of the list of solutions chosen, or none.
     void ChooseSolution(std::optional<std::size_t> row);
 
     // ---- State ----
 
     const FormState* Calculated() const { return calculated_ ? &*calculated_ : nullptr; }
+    // What the views show: with a measured file open the form it is combined with, else the
+    // last Calcola; none before either.
+    const FormState* Subject() const;
+    // "Adattamento"'s boxes as last applied (or as a file's opening turned the load).
+    const MatchingBoxes& AppliedMatching() const { return appliedBoxes_; }
     // The sweep shown, if there is one; shared with a view that keeps it while it shows it.
     const std::shared_ptr<const FrequencyResponse>& Response() const { return response_; }
     const std::shared_ptr<const MeasuredLoad>& Measured() const { return measured_; }
@@ -156,6 +173,14 @@ class ChartSession {
     // The chosen solution as designed, its elements from the source towards the load.
     const MatchSolution* ChosenSolutionDesign() const;
     const MatchDesign* Design() const { return design_ ? &*design_ : nullptr; }
+    // What the box "f" of "Adattamento" shows: as applied, or the frequency of the file's
+    // point last chosen.
+    const std::string& DesignFrequencyText() const { return appliedBoxes_.frequency; }
+    // What "Copia soluzione" puts on the clipboard for the chosen solution (empty without
+    // one): the frequency designed at, the load (the measured file and its point, or the
+    // calculated form's quantities), then Z0 + jX0, the elements, their E12 and E24 values
+    // with their SWRs, the band and the shape.
+    std::string SolutionCopy() const;
 
     // The lines under an exported picture of a view.
     std::vector<std::string> Caption(ChartTab tab) const;
@@ -171,9 +196,15 @@ class ChartSession {
     void Redesign(bool keepSolution);
     void DescribeMatching();
     MatchDesign DesignFor(const MatchRequest& request) const;
+    // The design at the frequency of the box "f": at a point of the file, the point; between
+    // two, the load interpolated in R and X.
+    MatchDesign DesignAtFrequency(const MatchRequest& request, double frequency) const;
     void SetPoint(std::size_t index);
 
     std::optional<FormState> calculated_;
+    // The form a measured impedance is combined with: as it stood when its file was opened,
+    // then at each Calcola.
+    std::optional<FormState> beside_;
     std::optional<Sweep> range_;
     bool rangeChosen_ = false;
     RangeBoxes rangeBoxes_;
@@ -187,6 +218,8 @@ class ChartSession {
     bool admittanceGrid_ = false;
     bool swrCircles_ = false;
     MatchRequest request_;
+    MatchingBoxes appliedBoxes_;
+    std::optional<double> designFrequency_;  // MHz, of the box "f" as applied
     NetworkKinds kinds_;
     std::optional<MatchDesign> design_;
     MatchingView matching_;

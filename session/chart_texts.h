@@ -26,6 +26,9 @@ inline constexpr std::string_view kSmithReadoutHint =
 inline constexpr std::string_view kChooseSolutionHint =
     "Scegli una soluzione nell'elenco per vederne lo schema e il percorso sulla carta di Smith.";
 
+// Beside "Copia soluzione" once it has copied.
+inline constexpr std::string_view kSolutionCopiedNotice = "Soluzione copiata negli appunti.";
+
 // The loads "Adattamento" matches, in the order of MatchedLoad.
 inline constexpr std::array<std::string_view, 4> kMatchedLoadCaptions = {"parallelo", "serie", "Z1",
                                                                          "Z2"};

@@ -205,6 +205,7 @@ void MainWindow::Click(std::string_view control) {
 void MainWindow::OpenChart() {
     if (!chart_) {
         chart_ = new ChartWindow(this);
+        chart_->ReadFormWith([this] { return state_; });
         if (lastCalculated_) {
             chart_->Follow(*lastCalculated_);
         }

@@ -36,7 +36,12 @@ std::string* TextOf(FormState& state, const std::string& control) {
 
 class WebForm {
   public:
-    explicit WebForm(const std::string& decimalMark) { state_.decimalMark = decimalMark; }
+    explicit WebForm(const std::string& decimalMark) {
+        state_.decimalMark = decimalMark;
+        chart_.ReadFormFrom(&state_);
+    }
+    WebForm(const WebForm&) = delete;
+    WebForm& operator=(const WebForm&) = delete;
 
     // What the user typed in a box; nothing else changes.
     void Type(const std::string& control, const std::string& text) {
@@ -147,6 +152,10 @@ EMSCRIPTEN_BINDINGS(morvane) {
         .function("csv", &morvane::WebChart::Csv)
         .function("caption", &morvane::WebChart::Caption)
         .function("applyMatching", &morvane::WebChart::ApplyMatching)
+        .function("editMatching", &morvane::WebChart::EditMatching)
+        .function("appliedLoad", &morvane::WebChart::AppliedLoad)
+        .function("solutionCopy", &morvane::WebChart::SolutionCopy)
+        .function("designFrequency", &morvane::WebChart::DesignFrequency)
         .function("matchingView", &morvane::WebChart::MatchingViewValue)
         .function("matchingHint", &morvane::WebChart::MatchingHint)
         .function("chooseSolution", &morvane::WebChart::ChooseSolution)

@@ -44,7 +44,7 @@ std::string WebChart::OpenMeasured(int impedance, const std::string& fileName,
                 return n;
             });
     }
-    return session_.OpenMeasured(std::move(reading)).value_or(std::string());
+    return session_.OpenMeasured(std::move(reading), form_).value_or(std::string());
 }
 
 std::string WebChart::Touchstone(int connection) const {
@@ -153,8 +153,8 @@ val WebChart::Caption(const std::string& view) const {
 }
 
 std::string WebChart::ApplyMatching(int load, const std::string& z0, const std::string& x0, bool l,
-                                    bool pi, bool t, const std::string& q) {
-    return session_.ApplyMatching({static_cast<MatchedLoad>(load), z0, x0, l, pi, t, q})
+                                    bool pi, bool t, const std::string& q, const std::string& f) {
+    return session_.ApplyMatching({static_cast<MatchedLoad>(load), z0, x0, l, pi, t, q, f})
         .value_or(std::string());
 }
 
@@ -205,6 +205,7 @@ val WebChart::Texts() {
     texts.set("tabs", tabs);
     texts.set("loads", loads);
     texts.set("networks", std::string(kNetworksCaption));
+    texts.set("solutionCopied", std::string(kSolutionCopiedNotice));
     texts.set("dataName", std::string(kSaveDataName));
     texts.set("touchstoneName", std::string(kSaveTouchstoneName));
     texts.set("elementLength", kSchematicElementLength);

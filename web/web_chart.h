@@ -38,6 +38,8 @@ class WebChart {
     // and nothing changes; or an empty text.
     std::string OpenMeasured(int impedance, const std::string& fileName, const std::string& bytes,
                              bool readable);
+    // The form whose boxes a measured file is combined with, as it stands when it is opened.
+    void ReadFormFrom(const FormState* form) { form_ = form; }
     void RemoveMeasured() { session_.RemoveMeasured(); }
     bool Measured() const { return session_.Measured() != nullptr; }
     // "Salva Touchstone…": S11 of the parallel (0) or the series (1) against Z0; an empty text
@@ -75,12 +77,24 @@ class WebChart {
     emscripten::val Caption(const std::string& view) const;
 
     // "Adattamento"'s Applica: the load (0 parallelo, 1 serie, 2 Z1, 3 Z2), Z0, X0, the kinds
-    // of network and Q. Returns the message that stopped the design, and what was shown
-    // stays; or an empty text.
+    // of network, Q and the design frequency f. Returns the message that stopped the design,
+    // and what was shown stays; or an empty text.
     std::string ApplyMatching(int load, const std::string& z0, const std::string& x0, bool l,
-                              bool pi, bool t, const std::string& q);
+                              bool pi, bool t, const std::string& q, const std::string& f);
     // {point, note, header, solutions: [{title, spoken, description, copied, lines,
     // parts}]}; `point` names the point of the measured file designed for, where there is one.
+    // A box, the load or a kind of network of "Adattamento" changed, not yet applied: a new
+    // design at once, or the list cleared until it is applied.
+    void EditMatching(int load, const std::string& z0, const std::string& x0, bool l, bool pi,
+                      bool t, const std::string& q, const std::string& f) {
+        session_.EditMatching({static_cast<MatchedLoad>(load), z0, x0, l, pi, t, q, f});
+    }
+    // What the box "f" of "Adattamento" shows: as applied, or a chosen point's frequency.
+    std::string DesignFrequency() const { return session_.DesignFrequencyText(); }
+    // The load designed for, as the list "Carico" shows it (0 parallelo … 3 Z2).
+    int AppliedLoad() const { return static_cast<int>(session_.AppliedMatching().load); }
+    // What "Copia soluzione" copies for the chosen solution; an empty text without one.
+    std::string SolutionCopy() const { return session_.SolutionCopy(); }
     emscripten::val MatchingViewValue() const;
     // Under the list: how to choose a solution, while there are some and none is chosen.
     std::string MatchingHint() const { return session_.MatchingHint(); }
@@ -100,6 +114,7 @@ class WebChart {
 
   private:
     ChartSession session_;
+    const FormState* form_ = nullptr;
     // The Smith chart as last described for the page, which the pointer meets.
     std::optional<SmithView> smith_;
 };

@@ -58,6 +58,9 @@ enum class Start {
     Direct,         // reactances typed directly
     MeasuredAt7,    // the coils at 7 MHz with the antenna as Z1: 7.1 MHz is the nearest point
     MeasuredFirst,  // the antenna opened before any Calcola
+    // MeasuredAt7 with the parallel applied in "Adattamento", whose L networks keep their
+    // titles across the file's points
+    MeasuredParallel,
 };
 
 void StartFrom(ChartSession& session, Start start) {
@@ -80,6 +83,12 @@ void StartFrom(ChartSession& session, Start start) {
             return;
         case Start::MeasuredFirst:
             ASSERT_FALSE(session.OpenMeasured(Antenna()));
+            return;
+        case Start::MeasuredParallel:
+            session.Follow(CoilsAt7("."));
+            ASSERT_FALSE(session.OpenMeasured(Antenna()));
+            ASSERT_FALSE(session.ApplyMatching(
+                {MatchedLoad::Parallel, "50", "0", true, false, false, "", ""}));
             return;
     }
 }
@@ -411,9 +420,9 @@ struct SolutionCase {
 MORVANE_PRINTS_AS_NAME(SolutionCase)
 
 const SolutionCase kSolutions[] = {
-    {"AnotherPointOfTheFileKeepsIt", Start::MeasuredAt7,
+    {"AnotherPointOfTheFileKeepsIt", Start::MeasuredParallel,
      [](ChartSession& session) { session.StepPoint(PointStep::First); }, true},
-    {"ThePointerOnAnotherPointKeepsIt", Start::MeasuredAt7,
+    {"ThePointerOnAnotherPointKeepsIt", Start::MeasuredParallel,
      [](ChartSession& session) { session.ChoosePoint(2); }, true},
     {"TheSamePointAgainKeepsIt", Start::MeasuredAt7,
      [](ChartSession& session) {
@@ -432,13 +441,14 @@ const SolutionCase kSolutions[] = {
     {"ApplicaClearsIt", Start::Coils,
      [](ChartSession& session) {
          ASSERT_FALSE(
-             session.ApplyMatching({MatchedLoad::Parallel, "50", "0", true, false, false, ""}));
+             session.ApplyMatching({MatchedLoad::Parallel, "50", "0", true, false, false, "", ""}));
      },
      false},
     {"ARefusedApplicaKeepsIt", Start::Coils,
      [](ChartSession& session) {
-         EXPECT_EQ(session.ApplyMatching({MatchedLoad::Parallel, "0", "0", true, false, false, ""}),
-                   "La resistenza della sorgente Z0 deve essere maggiore di zero.");
+         EXPECT_EQ(
+             session.ApplyMatching({MatchedLoad::Parallel, "0", "0", true, false, false, "", ""}),
+             "La resistenza della sorgente Z0 deve essere maggiore di zero.");
      },
      true},
     {"AnotherPointOfASweepKeepsIt", Start::Coils,
@@ -490,33 +500,33 @@ MORVANE_PRINTS_AS_NAME(ApplyCase)
 const ApplyCase kApplied[] = {
     {"TheLNetworks",
      Start::Coils,
-     {MatchedLoad::Parallel, "50", "0", true, false, false, ""},
+     {MatchedLoad::Parallel, "50", "0", true, false, false, "", ""},
      std::nullopt,
      std::nullopt,
      "Soluzione 1: rete a L"},
     {"PiNetworksOfAQ",
      Start::Coils,
-     {MatchedLoad::Parallel, "50", "0", false, true, false, "5"},
+     {MatchedLoad::Parallel, "50", "0", false, true, false, "5", ""},
      std::nullopt,
      std::nullopt,
      "Soluzione 1: rete a \u03C0 di Q 5"},
     {"TNetworksAloneWithoutQ",
      Start::Coils,
-     {MatchedLoad::Parallel, "50", "0", false, false, true, ""},
+     {MatchedLoad::Parallel, "50", "0", false, false, true, "", ""},
      "Hai dimenticato di scrivere il Q della rete",
      std::nullopt,
      nullptr},
     // 50 + j10 ohm at 7.1 MHz is already the conjugate of 50 - j10 ohm: a note, no refusal.
     {"AMatchedLoadNeedsNoNetwork",
      Start::MeasuredAt7,
-     {MatchedLoad::Z1, "50", "-10", true, false, false, ""},
+     {MatchedLoad::Z1, "50", "-10", true, false, false, "", ""},
      std::nullopt,
      "Il carico è già il coniugato della sorgente: non serve una rete di adattamento.",
      nullptr},
     // A Q below the least a pi network allows rules pi out with a message, the L networks stay.
     {"AQBelowTheLeastIsNoRefusal",
      Start::Coils,
-     {MatchedLoad::Parallel, "50", "0", true, true, false, "0.1"},
+     {MatchedLoad::Parallel, "50", "0", true, true, false, "0.1", ""},
      std::nullopt,
      std::nullopt,
      "Soluzione 1: rete a L"},
@@ -528,7 +538,8 @@ TEST_P(ApplyMatchingTest, TakenOrRefused) {
     const ApplyCase& row = GetParam();
     ChartSession session;
     StartFrom(session, row.start);
-    ASSERT_FALSE(session.ApplyMatching({MatchedLoad::Series, "75", "0", true, false, false, ""}));
+    ASSERT_FALSE(
+        session.ApplyMatching({MatchedLoad::Series, "75", "0", true, false, false, "", ""}));
     const std::string before = session.Matching().header.front();
     EXPECT_EQ(session.ApplyMatching(row.boxes), row.message);
     if (row.message) {
@@ -579,7 +590,7 @@ TEST(ChartSessionMatching, AFileOpenedBeforeAnyCalcolaIsDesignedForAtNoPoint) {
 TEST(ChartSessionMatching, APointWithoutSolutionsKeepsNoneChosen) {
     ChartSession session;
     StartFrom(session, Start::MeasuredAt7);
-    ASSERT_FALSE(session.ApplyMatching({MatchedLoad::Z1, "50", "-10", true, false, false, ""}));
+    ASSERT_FALSE(session.ApplyMatching({MatchedLoad::Z1, "50", "-10", true, false, false, "", ""}));
     session.StepPoint(PointStep::First);
     ASSERT_FALSE(session.Matching().solutions.empty());
     session.ChooseSolution(0);
@@ -594,7 +605,8 @@ TEST(ChartSessionMatching, APointWithoutSolutionsKeepsNoneChosen) {
 TEST(ChartSessionMatching, ATitleNumberedAnewIsAnotherSolution) {
     ChartSession session;
     StartFrom(session, Start::MeasuredAt7);
-    ASSERT_FALSE(session.ApplyMatching({MatchedLoad::Series, "50", "0", true, false, false, ""}));
+    ASSERT_FALSE(
+        session.ApplyMatching({MatchedLoad::Series, "50", "0", true, false, false, "", ""}));
     session.StepPoint(PointStep::First);
     ASSERT_GE(session.Matching().solutions.size(), 2u);
     EXPECT_EQ(session.Matching().solutions[0].title, "Soluzione 1: rete a L, passa-alto");
@@ -610,7 +622,8 @@ TEST(ChartSessionMatching, BeforeAnyCalcolaTheNoteAndTheRequestWaits) {
     ChartSession session;
     EXPECT_EQ(session.Matching().note, kNoCalculation);
     // Taken without a design to check it against, and used by the first Calcola.
-    EXPECT_FALSE(session.ApplyMatching({MatchedLoad::Series, "75", "0", true, false, false, ""}));
+    EXPECT_FALSE(
+        session.ApplyMatching({MatchedLoad::Series, "75", "0", true, false, false, "", ""}));
     session.Follow(TwoCoils("."));
     ASSERT_NE(session.Design(), nullptr);
     EXPECT_EQ(session.Design()->matchedLoad, MatchedLoad::Series);
@@ -624,6 +637,390 @@ TEST(ChartSessionMatching, TheFormsDefaultsAreFiftyAndZero) {
     EXPECT_EQ(session.Design()->source, ComplexImpedance(50.0, 0.0));
     EXPECT_EQ(session.Design()->matchedLoad, MatchedLoad::Parallel);
 }
+
+// ---- A measured file without a Calcola ----
+
+// The form as typed, never calculated: Z2 a coil of 20 ohm and 2 uH, Z1's boxes and f empty.
+FormState OnlyZ2Typed() {
+    FormState form;
+    testing_support::Type(form, {{EntryBox::Text3, "20"}, {EntryBox::Text4, "2"}});
+    return form;
+}
+
+struct OpenedCase {
+    const char* name;
+    FormState form;                           // as it stands when the file is opened
+    std::optional<std::string> pointMessage;  // what the combination says at each point
+    MatchedLoad load;                         // "Adattamento" then designs for
+    std::optional<std::string> designNote;
+};
+MORVANE_PRINTS_AS_NAME(OpenedCase)
+
+const OpenedCase kOpened[] = {
+    {"TheOtherImpedanceTyped", OnlyZ2Typed(), std::nullopt, MatchedLoad::Z1, std::nullopt},
+    // Only the other impedance's boxes are read, by the form's rules and messages.
+    {"TheOtherImpedanceMissing", FormState{},
+     "Hai dimenticato di scrivere la parte resistiva di Z2 in ohm", MatchedLoad::Z1, std::nullopt},
+    {"TheOtherImpedanceRefused",
+     [] {
+         FormState form = OnlyZ2Typed();
+         testing_support::Type(form, {{EntryBox::Text4, "2x"}});
+         return form;
+     }(),
+     "Errore di inserimento dati la induttanza di Z2. Puoi scrivere soltanto numeri razionali "
+     "con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , "
+     "5E3",
+     MatchedLoad::Z1, std::nullopt},
+};
+
+class OpenedTest : public ::testing::TestWithParam<OpenedCase> {};
+
+TEST_P(OpenedTest, TheFileIsShownAtOnce) {
+    const OpenedCase& row = GetParam();
+    ChartSession session;
+    ASSERT_FALSE(session.OpenMeasured(Antenna(), &row.form));
+    EXPECT_EQ(session.Note(), std::nullopt);
+    EXPECT_TRUE(session.CanSave());
+    EXPECT_EQ(session.Calculated(), nullptr);
+    ASSERT_NE(session.Response(), nullptr);
+    ASSERT_EQ(session.Response()->points.size(), 3u);
+    for (const CalculationOutcome& point : session.Response()->points) {
+        EXPECT_EQ(point.message, row.pointMessage);
+    }
+    EXPECT_EQ(session.AppliedMatching().load, row.load);
+    ASSERT_NE(session.Design(), nullptr);
+    EXPECT_EQ(session.Design()->matchedLoad, row.load);
+    // Before a point is chosen, with no f in the form, the file's first: 30 - j40 ohm.
+    EXPECT_DOUBLE_EQ(session.Design()->frequency, 6.5);
+    EXPECT_EQ(session.Design()->load, ComplexImpedance(30.0, -40.0));
+    EXPECT_EQ(session.Matching().note, row.designNote);
+    EXPECT_FALSE(session.Matching().solutions.empty());
+    EXPECT_EQ(session.MatchingPointLines().front(),
+              "Misura: antenna.s1p come Z1, punto 1 di 3, a 6.5000 MHz: il primo del file.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Opened, OpenedTest, ::testing::ValuesIn(kOpened), CaseName<OpenedCase>);
+
+TEST(ChartSessionMeasured, TheCombinationNeedsTheOtherImpedance) {
+    ChartSession session;
+    const FormState form;
+    ASSERT_FALSE(session.OpenMeasured(Antenna(), &form));
+    EXPECT_EQ(session.ApplyMatching({MatchedLoad::Parallel, "50", "0", true, false, false, "", ""}),
+              "Hai dimenticato di scrivere la parte resistiva di Z2 in ohm");
+    EXPECT_EQ(session.Design()->matchedLoad, MatchedLoad::Z1);
+}
+
+TEST(ChartSessionMeasured, EachCalcolaGivesTheOtherImpedanceAnew) {
+    ChartSession session;
+    const FormState empty;
+    ASSERT_FALSE(session.OpenMeasured(Antenna(), &empty));
+    ASSERT_TRUE(session.Response()->points[0].message.has_value());
+    session.Follow(CoilsAt7("."));
+    EXPECT_FALSE(session.Response()->points[0].message.has_value());
+    // The form's f chooses the point designed for: 7.1 MHz is the nearest to 7 MHz.
+    EXPECT_DOUBLE_EQ(session.Design()->frequency, 7.1);
+    // The Calcola's own results stay for when the file is removed.
+    session.RemoveMeasured();
+    EXPECT_EQ(session.Range().from, "0.7");
+}
+
+TEST(ChartSessionMeasured, RemovedWithoutACalcolaNothingIsShown) {
+    ChartSession session;
+    const FormState form = OnlyZ2Typed();
+    ASSERT_FALSE(session.OpenMeasured(Antenna(), &form));
+    session.RemoveMeasured();
+    EXPECT_EQ(session.Note(), kNoCalculation);
+    EXPECT_FALSE(session.CanSave());
+}
+
+// Without a form or a Calcola there is no sweep, and no point to choose.
+TEST(ChartSessionMeasured, AFrequencyOfTheFileWithoutASweepChoosesNoPoint) {
+    ChartSession session;
+    ASSERT_FALSE(session.OpenMeasured(Antenna()));
+    MatchingBoxes boxes = session.AppliedMatching();
+    boxes.frequency = "7.1";
+    EXPECT_FALSE(session.ApplyMatching(boxes));
+    EXPECT_FALSE(session.ChosenPoint().has_value());
+}
+
+TEST(ChartSessionMeasured, AFileOpenedAgainEmptiesTheDesignFrequency) {
+    ChartSession session;
+    StartFrom(session, Start::MeasuredAt7);
+    session.ChoosePoint(2);
+    ASSERT_EQ(session.DesignFrequencyText(), "7.5");
+    ASSERT_FALSE(session.OpenMeasured(Antenna()));
+    EXPECT_EQ(session.DesignFrequencyText(), "");
+    EXPECT_DOUBLE_EQ(session.Design()->frequency, 7.1);
+}
+
+TEST(ChartSessionMeasured, AZ2FileTurnsAdattamentoToZ2) {
+    ChartSession session;
+    std::size_t offset = 0;
+    const std::string text = "# MHz Z RI R 1\n7 40 5\n8 30 5\n";
+    const MeasuredLoadReading reading = ReadMeasuredLoad(
+        Impedance::Z2, "z2.s1p",
+        [&text, &offset](char* buffer, std::size_t capacity) -> std::optional<std::size_t> {
+            const std::size_t n = text.copy(buffer, capacity, offset);
+            offset += n;
+            return n;
+        });
+    const FormState form;
+    ASSERT_FALSE(session.OpenMeasured(reading, &form));
+    EXPECT_EQ(session.AppliedMatching().load, MatchedLoad::Z2);
+    EXPECT_EQ(session.Design()->load, ComplexImpedance(40.0, 5.0));
+    // Halfway between its points, Z2's own R and X interpolated.
+    MatchingBoxes boxes = session.AppliedMatching();
+    boxes.frequency = "7.5";
+    ASSERT_FALSE(session.ApplyMatching(boxes));
+    EXPECT_NEAR(session.Design()->load.real(), 35.0, 1E-12);
+    EXPECT_NEAR(session.Design()->load.imag(), 5.0, 1E-12);
+    EXPECT_EQ(session.MatchingPointLines().front(),
+              "Misura: z2.s1p come Z2, a 7.5000 MHz, tra i punti 1 e 2 di 2: R e X interpolati "
+              "in linea retta tra i due.");
+}
+
+// ---- "Adattamento" edited, not yet applied ----
+
+struct EditCase {
+    const char* name;
+    MatchingBoxes boxes;
+    std::optional<std::string> note;  // the list cleared, with its note
+    double sourceResistance;          // of the design shown, ohm
+    MatchedLoad load;
+};
+MORVANE_PRINTS_AS_NAME(EditCase)
+
+const EditCase kEdits[] = {
+    {"AnotherZ0DesignsAtOnce",
+     {MatchedLoad::Parallel, "75", "0", true, false, false, "", ""},
+     std::nullopt,
+     75.0,
+     MatchedLoad::Parallel},
+    {"AnotherLoadDesignsAtOnce",
+     {MatchedLoad::Series, "50", "0", true, false, false, "", ""},
+     std::nullopt,
+     50.0,
+     MatchedLoad::Series},
+    {"AZ0BeingTypedClearsTheList",
+     {MatchedLoad::Parallel, "", "0", true, false, false, "", ""},
+     "Hai dimenticato di scrivere la resistenza della sorgente Z0",
+     0.0,
+     MatchedLoad::Parallel},
+    {"AQMissingClearsTheList",
+     {MatchedLoad::Parallel, "50", "0", false, true, false, "", ""},
+     "Hai dimenticato di scrivere il Q della rete",
+     0.0,
+     MatchedLoad::Parallel},
+};
+
+class EditMatchingTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(EditMatchingTest, NoSolutionOfOtherValuesStays) {
+    const EditCase& row = GetParam();
+    ChartSession session;
+    StartFrom(session, Start::Coils);
+    session.ChooseSolution(0);
+    const unsigned design = session.Revisions().design;
+    session.EditMatching(row.boxes);
+    EXPECT_GT(session.Revisions().design, design);
+    EXPECT_FALSE(session.ChosenSolution().has_value());
+    if (row.note) {
+        ASSERT_TRUE(session.Matching().note.has_value());
+        ExpectOpening(*session.Matching().note, *row.note);
+        EXPECT_TRUE(session.Matching().solutions.empty());
+        EXPECT_EQ(session.Design(), nullptr);
+        EXPECT_TRUE(session.Smith(0.05, 0.02).matchPath.arcs.empty());
+        return;
+    }
+    ASSERT_NE(session.Design(), nullptr);
+    EXPECT_DOUBLE_EQ(session.Design()->source.real(), row.sourceResistance);
+    EXPECT_EQ(session.Design()->matchedLoad, row.load);
+    EXPECT_FALSE(session.Matching().solutions.empty());
+    EXPECT_EQ(session.AppliedMatching(), row.boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, EditMatchingTest, ::testing::ValuesIn(kEdits), CaseName<EditCase>);
+
+TEST(ChartSessionMatching, TypedBackTheClearedListReturns) {
+    ChartSession session;
+    StartFrom(session, Start::Coils);
+    session.EditMatching({MatchedLoad::Parallel, "5x", "0", true, false, false, "", ""});
+    EXPECT_EQ(session.Design(), nullptr);
+    session.EditMatching({MatchedLoad::Parallel, "50", "0", true, false, false, "", ""});
+    ASSERT_NE(session.Design(), nullptr);
+    EXPECT_FALSE(session.Matching().solutions.empty());
+    EXPECT_EQ(session.Matching().note, std::nullopt);
+}
+
+// ---- The design frequency ----
+
+struct DesignFrequencyCase {
+    const char* name;
+    Start start;
+    const char* typed;
+    std::optional<std::string> message;  // the refusal's opening
+    double frequency = 0.0;              // designed at, MHz
+    ComplexImpedance load;               // designed for
+    const char* named = "";              // the line above the design, where a file is open
+};
+MORVANE_PRINTS_AS_NAME(DesignFrequencyCase)
+
+// The antenna: 30 - j40 ohm at 6.5 MHz, 50 + j10 at 7.1, 20 + j5 at 7.5.
+const DesignFrequencyCase kDesignFrequencies[] = {
+    {"AtAPointThePoint",
+     Start::MeasuredAt7,
+     "7.5",
+     std::nullopt,
+     7.5,
+     {20.0, 5.0},
+     "Misura: antenna.s1p come Z1, punto 3 di 3, a 7.5000 MHz, scelto sui grafici."},
+    {"AtTheFirstPoint",
+     Start::MeasuredAt7,
+     "6.5",
+     std::nullopt,
+     6.5,
+     {30.0, -40.0},
+     "Misura: antenna.s1p come Z1, punto 1 di 3, a 6.5000 MHz, scelto sui grafici."},
+    // Halfway from 7.1 to 7.5 MHz: R halfway from 50 to 20, X from 10 to 5.
+    {"BetweenTwoPointsInterpolated",
+     Start::MeasuredAt7,
+     "7.3",
+     std::nullopt,
+     7.3,
+     {35.0, 7.5},
+     "Misura: antenna.s1p come Z1, a 7.3000 MHz, tra i punti 2 e 3 di 3: R e X interpolati in "
+     "linea retta tra i due."},
+    // A quarter of the way from 6.5 to 7.1 MHz.
+    {"AQuarterOfTheWay",
+     Start::MeasuredAt7,
+     "6.65",
+     std::nullopt,
+     6.65,
+     {35.0, -27.5},
+     "Misura: antenna.s1p come Z1, a 6.6500 MHz, tra i punti 1 e 2 di 3: R e X interpolati in "
+     "linea retta tra i due."},
+    {"AboveTheFile",
+     Start::MeasuredAt7,
+     "7.51",
+     "La frequenza di progetto è fuori dal file: antenna.s1p va da 6.5000 MHz a 7.5000 MHz.",
+     0.0,
+     {},
+     ""},
+    {"BelowTheFile",
+     Start::MeasuredAt7,
+     "6.49",
+     "La frequenza di progetto è fuori dal file: antenna.s1p va da 6.5000 MHz a 7.5000 MHz.",
+     0.0,
+     {},
+     ""},
+    {"ByTheEntryRules", Start::MeasuredAt7, "7,1x", "Errore di inserimento dati", 0.0, {}, ""},
+    // Without a file, the form's parts at that frequency: Zp of 10 + j2pi2 and 20 + j2pi4.
+    {"WithoutAFileTheFormAtF", Start::Coils, "2", std::nullopt, 2.0,
+     ComplexImpedance(10.0, 4.0 * 3.14159265358979) *
+         ComplexImpedance(20.0, 8.0 * 3.14159265358979) /
+         ComplexImpedance(30.0, 12.0 * 3.14159265358979)},
+};
+
+class DesignFrequencyTest : public ::testing::TestWithParam<DesignFrequencyCase> {};
+
+TEST_P(DesignFrequencyTest, TheLoadAtF) {
+    const DesignFrequencyCase& row = GetParam();
+    ChartSession session;
+    StartFrom(session, row.start);
+    MatchingBoxes boxes = session.AppliedMatching();
+    const double before = session.Design()->frequency;
+    boxes.frequency = row.typed;
+    const std::optional<std::string> message = session.ApplyMatching(boxes);
+    if (row.message) {
+        ASSERT_TRUE(message.has_value());
+        ExpectOpening(*message, *row.message);
+        EXPECT_DOUBLE_EQ(session.Design()->frequency, before);
+        return;
+    }
+    ASSERT_FALSE(message) << *message;
+    EXPECT_EQ(session.DesignFrequencyText(), row.typed);
+    EXPECT_DOUBLE_EQ(session.Design()->frequency, row.frequency);
+    EXPECT_NEAR(session.Design()->load.real(), row.load.real(), 1E-9);
+    EXPECT_NEAR(session.Design()->load.imag(), row.load.imag(), 1E-9);
+    if (session.Measured()) {
+        EXPECT_EQ(session.MatchingPointLines().front(), row.named);
+        // At a point of the file, that point is the chosen one, which the Smith chart marks;
+        // between two, the point chosen before stays.
+        const std::optional<std::size_t> chosen = session.ChosenPoint();
+        const bool atPoint = std::string(row.named).find(", punto ") != std::string::npos;
+        EXPECT_EQ(chosen.has_value(), atPoint);
+        if (chosen) {
+            EXPECT_DOUBLE_EQ(session.Measured()->points[*chosen].frequency, row.frequency);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignFrequencies, DesignFrequencyTest,
+                         ::testing::ValuesIn(kDesignFrequencies), CaseName<DesignFrequencyCase>);
+
+TEST(ChartSessionDesignFrequency, AChosenPointFillsTheBoxAndACalcolaEmptiesIt) {
+    ChartSession session;
+    StartFrom(session, Start::MeasuredAt7);
+    EXPECT_EQ(session.DesignFrequencyText(), "");
+    session.StepPoint(PointStep::First);
+    EXPECT_EQ(session.DesignFrequencyText(), "6.5");
+    session.ChoosePoint(2);
+    EXPECT_EQ(session.DesignFrequencyText(), "7.5");
+    EXPECT_DOUBLE_EQ(session.Design()->frequency, 7.5);
+    session.Follow(CoilsAt7("."));
+    EXPECT_EQ(session.DesignFrequencyText(), "");
+    EXPECT_DOUBLE_EQ(session.Design()->frequency, 7.1);
+}
+
+TEST(ChartSessionDesignFrequency, RemovingTheFileEmptiesIt) {
+    ChartSession session;
+    StartFrom(session, Start::MeasuredAt7);
+    session.ChoosePoint(2);
+    session.RemoveMeasured();
+    EXPECT_EQ(session.DesignFrequencyText(), "");
+    EXPECT_DOUBLE_EQ(session.Design()->frequency, 7.0);
+}
+
+// ---- "Copia soluzione" ----
+
+struct CopyCase {
+    const char* name;
+    Start start;
+    const char* opening;  // the lines before the solution's own
+};
+MORVANE_PRINTS_AS_NAME(CopyCase)
+
+const CopyCase kCopies[] = {
+    {"TheFormsQuantities", Start::Coils,
+     "Progetto a f = 1.0000 MHz\n"
+     "Dal calcolo: R1 = 10 ohm, L1 = 1 uH, R2 = 20 ohm, L2 = 2 uH, f = 1 MHz.\n"
+     "Soluzione 1: rete a L, "},
+    {"TheFileAndItsPoint", Start::MeasuredAt7,
+     "Progetto a f = 7.1000 MHz\n"
+     "Misura: antenna.s1p come Z1, punto 2 di 3, a 7.1000 MHz: il più vicino a f = 7.0000 MHz "
+     "del calcolo.\n"
+     "Soluzione 1: rete a L, "},
+};
+
+class CopyTest : public ::testing::TestWithParam<CopyCase> {};
+
+TEST_P(CopyTest, TheFrequencyAndTheLoadComeFirst) {
+    const CopyCase& row = GetParam();
+    ChartSession session;
+    StartFrom(session, row.start);
+    EXPECT_EQ(session.SolutionCopy(), "");
+    ASSERT_FALSE(session.Matching().solutions.empty());
+    session.ChooseSolution(0);
+    const std::string copied = session.SolutionCopy();
+    ExpectOpening(copied, row.opening);
+    // Then Z0, the elements, the E12 and E24 values with their SWRs, and the band.
+    for (const char* part : {"\nZ0 = 50.000 \u03A9 + j0 \u03A9\n", "\nE12: ", "; ROS ",
+                             "\nE24: ", "\nROS fino a 2 da "}) {
+        EXPECT_NE(copied.find(part), std::string::npos) << part << " in " << copied;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, CopyTest, ::testing::ValuesIn(kCopies), CaseName<CopyCase>);
 
 // ---- Captions ----
 

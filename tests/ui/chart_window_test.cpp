@@ -307,17 +307,27 @@ class ChartWindowTest : public QObject {
                 1e-9);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(),
-                 WithMark("Soluzione 1: rete a L, passa-basso\nZ0 = 100.00 \u03A9 + j0 "
+                 WithMark("Progetto a f = 100.00 MHz\nDal calcolo: R1 = 1000 ohm, L1 = 0 uH, R2 "
+                          "= 1 ohm, L2 = 0 uH, f = 100 MHz.\n"
+                          "Soluzione 1: rete a L, passa-basso\nZ0 = 100.00 \u03A9 + j0 "
                           "\u03A9\nL in serie 477.46 nH (300.00 \u03A9)\nC in derivazione "
                           "4.7746 pF (\u2212333.33 \u03A9)\nZ1 = 1.0000 k\u03A9 + j0 \u03A9\nE12: "
                           "470.00 nH, 4.7000 pF; ROS 1.092\nE24: 470.00 nH, 4.7000 pF; ROS "
                           "1.092\nROS fino a 2 da 86.692 MHz a 111.73 MHz\nPassa la continua "
                           "(passa-basso)\n"));
+        const QString copiedNotice = "Soluzione copiata negli appunti.";
+        QCOMPARE(ChartLabel("solutionCopied")->text(), copiedNotice);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(list->currentRow(), 1);
+        // Another solution chosen: nothing of it has been copied yet.
+        QCOMPARE(ChartLabel("solutionCopied")->text(), QString());
         ClickOn(chart->findChild<QAbstractButton*>("copySolution"));
-        QVERIFY(
-            QApplication::clipboard()->text().startsWith("Soluzione 2: rete a L, passa-alto\n"));
+        QVERIFY2(
+            QApplication::clipboard()->text().contains("\nSoluzione 2: rete a L, passa-alto\n"),
+            qPrintable(QApplication::clipboard()->text()));
+        QCOMPARE(ChartLabel("solutionCopied")->text(), copiedNotice);
+        // The click left the focus in the list, where the arrows still choose.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
         // A new Calcola designs again and leaves no solution chosen, nor a path.
         Click("Command1");
         QCOMPARE(list->count(), 2);
@@ -405,8 +415,13 @@ class ChartWindowTest : public QObject {
         QCOMPARE(Watcher()->Seen().size(), 1);
         QVERIFY2(Watcher()->Seen().front().text.startsWith(message),
                  qPrintable(Watcher()->Seen().front().text));
-        QCOMPARE(ChartLabel("matchingHeader")->text(), before);
-        QCOMPARE(chart->findChild<QListWidget*>("matchingSolutions")->count(), 2);
+        // The solutions were made for the values before: none stays, and the list's place
+        // says why, until the box reads.
+        QCOMPARE(chart->findChild<QListWidget*>("matchingSolutions")->count(), 0);
+        QVERIFY2(ChartLabel("matchingNote")->text().startsWith(message),
+                 qPrintable(ChartLabel("matchingNote")->text()));
+        QVERIFY(ChartLabel("matchingNote")->isVisible());
+        QVERIFY(!chart->findChild<QAbstractButton*>("copySolution")->isEnabled());
     }
 
     void boxesAndViewsHaveSpokenNames_data() {

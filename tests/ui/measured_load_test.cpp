@@ -206,6 +206,102 @@ class MeasuredLoadTest : public QObject {
         QCOMPARE(ChartLabel("resonances")->text(), WithMark("Risonanza serie: 1.5219 MHz"));
     }
 
+    // Opening a file is enough: with only f and Z2 typed and no Calcola, the table holds what
+    // morvane-calc prints for the same file and Z2, "Adattamento" designs for the measured Z1,
+    // and Calcola in the form still asks for the boxes it always did.
+    void aFileIsShownWithoutACalcola() {
+        Type("Text5", "1");
+        Type("Text3", "20");
+        Type("Text4", "2");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(Chart()));
+        OpenMeasured(antenna_, 0);
+        QStringList printed =
+            RunCalc({"Z1=" + antenna_, "R2=20", "L2=2"}).out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(printed.size(), 5);
+        printed.removeFirst();
+
+        auto* tabs = Chart()->findChild<QTabWidget*>("chartTabs");
+        tabs->setCurrentIndex(2);
+        auto* table = Chart()->findChild<QTableView*>("sweepTable");
+        QVERIFY(table->isVisible());
+        ClickOn(table->viewport(), table->visualRect(table->model()->index(0, 0)).center());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        const QStringList copied =
+            QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(copied.size(), 4);
+        for (int row = 0; row < copied.size(); ++row) {
+            QStringList columns = printed[row].split(' ', Qt::SkipEmptyParts);
+            columns.removeAt(1);  // R1, the measured resistance
+            columns.removeAt(1);  // X1
+            columns.removeAt(1);  // X2
+            columns[0] = WithMark(columns[0]);
+            columns << "";
+            QCOMPARE(copied[row].split('\t'), columns);
+        }
+
+        tabs->setCurrentIndex(3);
+        QCOMPARE(Chart()->findChild<QComboBox*>("matchedLoad")->currentText(), QString("Z1"));
+        QVERIFY(ChartLabel("matchingHeader")
+                    ->text()
+                    .startsWith(WithMark("Carico a 1.0000 MHz: Z1 = ")));
+        QVERIFY(Chart()->findChild<QListWidget*>("matchingSolutions")->count() > 0);
+
+        Watcher()->ExpectOne();
+        ClickOn(Window()->Control("Command1"));
+        QCOMPARE(Watcher()->Seen().size(), 1);
+        QCOMPARE(Watcher()->Seen().front().text,
+                 QString("Hai dimenticato di scrivere la parte resistiva di Z1 in ohm"));
+    }
+
+    // The box "f" of "Adattamento": typed, the load between two points is interpolated in R
+    // and X; beyond the file, its message; a point chosen by key on a plot fills it.
+    void theDesignFrequencyBox() {
+        Type("Text3", "20");
+        Type("Text4", "2");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(Chart()));
+        OpenMeasured(WriteFile("carico.s1p", kLoad), 0);
+        ShowTab(3);
+        QLineEdit* f = ChartBox("designFrequency");
+        QCOMPARE(f->accessibleName(), QString("frequenza di progetto in MHz"));
+        // 15 MHz, halfway from 100 + j100 Ω at 10 MHz to 100 - j100 Ω at 20 MHz.
+        ClickOn(f);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f));
+        QTest::keyClicks(QApplication::focusWidget(), WithMark("15"));
+        QVERIFY2(ChartLabel("matchingHeader")
+                     ->text()
+                     .startsWith(WithMark("Carico a 15.000 MHz: Z1 = 100.00 Ω + j0 Ω\n")),
+                 qPrintable(ChartLabel("matchingHeader")->text()));
+        QCOMPARE(MeasuredPointLine(),
+                 WithMark("Misura: carico.s1p come Z1, a 15.000 MHz, tra i punti 2 e 3 di 3: R e "
+                          "X interpolati in linea retta tra i due."));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClicks(QApplication::focusWidget(), "25");
+        Watcher()->ExpectOne();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(Watcher()->Seen().size(), 1);
+        const QString beyond = WithMark(
+            "La frequenza di progetto è fuori dal file: carico.s1p va da 5.0000 MHz a 20.000 MHz.");
+        QCOMPARE(Watcher()->Seen().front().text, beyond);
+        QCOMPARE(Chart()->findChild<QListWidget*>("matchingSolutions")->count(), 0);
+        QCOMPARE(ChartLabel("matchingNote")->text(), beyond);
+
+        ShowTab(0);
+        auto* modulus = Charts()->ModulusView();
+        ClickOn(modulus, modulus->rect().center());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(modulus));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        ShowTab(3);
+        QCOMPARE(f->text(), QString("20"));
+        QVERIFY(ChartLabel("matchingHeader")
+                    ->text()
+                    .startsWith(WithMark("Carico a 20.000 MHz: Z1 = 100.00 Ω − j100.00 Ω\n")));
+        QVERIFY(Chart()->findChild<QListWidget*>("matchingSolutions")->count() > 0);
+    }
+
     // "Da" and "A" show the file's first and last frequency and take nothing while a
     // measurement is shown; "Rimuovi misura" returns to the form's parts and their range.
     void removingTheMeasurementReturnsToTheFormsParts() {
@@ -428,6 +524,16 @@ class MeasuredLoadTest : public QObject {
         OpenMeasured(WriteFile("carico.s1p", kLoad), 0);
         QVERIFY(!Chart()->ChosenMeasuredLoad().has_value());
         ShowTab(3);
+        // A file open, the design is for the measured impedance; the parallel is a key away,
+        // and is designed for at once.
+        auto* load = Chart()->findChild<QComboBox*>("matchedLoad");
+        QCOMPARE(load->currentText(), QString("Z1"));
+        QVERIFY(ChartLabel("matchingHeader")
+                    ->text()
+                    .startsWith(WithMark("Carico a 10.000 MHz: Z1 = 100.00 Ω + j100.00 Ω")));
+        load->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QCOMPARE(load->currentText(), QString("parallelo"));
         QCOMPARE(MeasuredPointLine(),
                  WithMark("Misura: carico.s1p come Z1, punto 2 di 3, a 10.000 MHz: il più "
                           "vicino a f = 12.000 MHz del calcolo.\nPer progettare a un altro "
@@ -482,14 +588,12 @@ class MeasuredLoadTest : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
         CheckMatchPathFrom("Zp", {0.12, -0.16});
 
-        // Applica designs at the same point, here for the measured Z1 alone: 100 - j100 Ω,
-        // Γ = (50 - j100) / (150 - j100) = (7 - j4) / 13.
-        auto* load = Chart()->findChild<QComboBox*>("matchedLoad");
+        // Another load designs at once at the same point, here for the measured Z1 alone:
+        // 100 - j100 Ω, Γ = (50 - j100) / (150 - j100) = (7 - j4) / 13.
         load->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(load->currentText(), QString("Z1"));
-        ClickOn(Chart()->findChild<QAbstractButton*>("applyMatching"));
         QCOMPARE(ChartLabel("matchingHeader")->text(),
                  WithMark("Carico a 20.000 MHz: Z1 = 100.00 Ω − j100.00 Ω\n"
                           "Sorgente: Z0 = 50.000 Ω + j0 Ω\nIl carico misurato è quello "

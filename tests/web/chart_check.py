@@ -554,9 +554,8 @@ class ChartTest(unittest.TestCase):
         self.show_tab("matching")
         self.assertEqual([selected for _, selected in self.options()], ["false", "false"])
 
-    def test_a_refused_matching_box_gets_the_windows_message_and_the_view_stays(self):
+    def test_a_refused_matching_box_gets_the_windows_message_and_clears_the_list(self):
         self.open_match()
-        header = self.text("matchingHeader")
         self.element("networkPi").click()
         for box, typed, expected in (
                 ("loadedQ", "", "Hai dimenticato di scrivere il Q della rete"),
@@ -566,7 +565,23 @@ class ChartTest(unittest.TestCase):
                 self.type_into(box, typed)
                 self.element(box).send_keys(Keys.ENTER)
                 self.assertEqual(self.message(), expected)
-                self.assertEqual(self.text("matchingHeader"), header)
+                # No solution made for the values before stays while these do not read.
+                self.assertEqual(self.options(), [])
+                self.assertTrue(self.text("matchingNote").startswith(expected),
+                                self.text("matchingNote"))
+                self.assertFalse(self.element("matchingPage").is_displayed())
+
+    def test_a_change_of_adattamento_designs_anew_at_once(self):
+        self.open_match()
+        self.element("matchingSolutions").send_keys(Keys.HOME)
+        # Another Z0 typed, not applied: the design is for it already, and none is chosen.
+        self.type_into("sourceResistance", "50")
+        self.assertTrue(self.text("matchingHeader").endswith(
+            with_mark("Sorgente: Z0 = 50.000 Ω + j0 Ω")), self.text("matchingHeader"))
+        self.assertEqual([selected for _, selected in self.options()], ["false", "false"])
+        Select(self.element("matchedLoad")).select_by_visible_text("serie")
+        self.assertTrue(self.text("matchingHeader").startswith(
+            with_mark("Carico a 100.00 MHz: Zs = ")), self.text("matchingHeader"))
 
     def test_the_admittance_grid_and_the_swr_circles_turn_on_and_off(self):
         self.calculate()
@@ -594,10 +609,17 @@ class ChartTest(unittest.TestCase):
         self.assertEqual((value(option, "role"), value(option, "name")),
                          ("option", with_decimal_mark(self.SPOKEN_FIRST)))
         self.element("matchingSolutions").send_keys(Keys.HOME)
+        self.assertEqual(self.text("solutionCopied"), "")
         self.element("copySolution").click()
-        self.wait_until(lambda: page_check.PageTest.clipboard(self).startswith("Soluzione 1"),
+        self.wait_until(lambda: page_check.PageTest.clipboard(self).startswith("Progetto"),
                         "the solution was never copied")
+        self.assertEqual(self.text("solutionCopied"), "Soluzione copiata negli appunti.")
+        # The click left the focus in the list.
+        self.assertEqual(self.run_js("return document.activeElement.id"), "matchingSolutions")
+        # The form's quantities as typed, the sentence's full stop no decimal mark.
         self.assertEqual(page_check.PageTest.clipboard(self), with_mark(
+            "Progetto a f = 100.00 MHz\n") + "Dal calcolo: R1 = 1000 ohm, L1 = 0 uH, R2 = 1 ohm, "
+            "L2 = 0 uH, f = 100 MHz.\n" + with_mark(
             "Soluzione 1: rete a L, passa-basso\nZ0 = 100.00 Ω + j0 Ω\n"
             "L in serie 477.46 nH (300.00 Ω)\nC in derivazione 4.7746 pF (−333.33 Ω)\n"
             "Z1 = 1.0000 kΩ + j0 Ω\nE12: 470.00 nH, 4.7000 pF; ROS 1.092\n"
@@ -881,19 +903,38 @@ class ChartTest(unittest.TestCase):
 
     def test_a_file_opened_before_any_calcola_is_swept_at_the_first(self):
         load = self.write_file("carico.s1p", self.LOAD)
+        # Only Z2 typed: the file is combined with it at once, with no Calcola.
+        for name, text in (("Text3", "20"), ("Text4", "2")):
+            self.type_into(name, text)
         self.open_by_key()
         self.open_measured(load)
         self.wait_for_file()
-        self.assertEqual(self.text("frequencyNote"),
-                         "Nessun calcolo da mostrare: premi Calcola nella finestra di Morvane.")
+        self.assertFalse(self.element("frequencyNote").is_displayed())
         self.assertEqual((self.element("rangeFrom").get_attribute("value"),
                           self.element("rangeTo").get_attribute("value")), ("1", "4"))
         self.assertFalse(self.element("rangeFrom").is_enabled())
-        self.calculate()
         self.show_tab("table")
         self.assertEqual(self.row_count(), "4")
+        rows = self.browser.execute_async_script(READ_TABLE)
+        lines = run_calc("--csv", f"Z1={load}", "R2=20", "L2=2").decode().splitlines()
+        header = lines[0].split(",")
+        shown = ["f", "Rp", "Xp", "Mp", "Pp", "Rs", "Xs", "Ms", "Ps", "messaggio"]
+        for row, line in zip(rows, lines[1:]):
+            cells = dict(zip(header, line.split(",")))
+            self.assertEqual(row, [with_mark(cells[name]) for name in shown])
+        # "Adattamento" is for the measured impedance, at the file's first point.
+        self.show_tab("matching")
+        self.assertEqual(Select(self.element("matchedLoad")).first_selected_option.text, "Z1")
+        self.assertTrue(self.text("matchingHeader").startswith(
+            with_decimal_mark("Carico a 1.0000 MHz: Z1 = 100.00 Ω + j0 Ω")),
+            self.text("matchingHeader"))
+        # Calcola in the form keeps its rules: R1 and L1 are still asked for there.
+        self.element("Command1").click()
+        self.assertEqual(self.message(), "Hai dimenticato di scrivere la frequenza in MHz")
+        self.calculate()
         # At f = 1 MHz: Zp of the measured 100 ohm and of Z2 = 20 ohm + j2 pi 2 ohm.
         self.show_tab("matching")
+        Select(self.element("matchedLoad")).select_by_visible_text("parallelo")
         self.assertEqual(self.text("matchingPoint"),
                          self.point_lines(1, "1.0000", ": il più vicino a f = 1.0000 MHz del calcolo."))
         self.assertEqual(self.text("matchingHeader"), with_decimal_mark(
@@ -906,6 +947,39 @@ class ChartTest(unittest.TestCase):
         self.show_tab("matching")
         self.assertEqual(self.text("matchingPoint"),
                          self.point_lines(1, "1.0000", ", scelto sui grafici."))
+
+    def test_the_design_frequency_is_typed_or_filled_by_a_chosen_point(self):
+        load = self.write_file("carico.s1p", self.LOAD)
+        for name, text in (("Text3", "20"), ("Text4", "2")):
+            self.type_into(name, text)
+        self.open_by_key()
+        self.open_measured(load)
+        self.wait_for_file()
+        self.show_tab("matching")
+        if ENGINE == "chromium":  # the accessibility tree through the DevTools protocol
+            self.assertEqual(
+                page_check.PageTest.ax_value(self.ax_node("#designFrequency"), "name"),
+                "frequenza di progetto in MHz")
+        # 3 MHz, halfway from 1 kohm at 2 MHz to 250 ohm at 4 MHz.
+        self.type_into("designFrequency", with_decimal_mark("3"))
+        self.assertTrue(self.text("matchingHeader").startswith(with_decimal_mark(
+            "Carico a 3.0000 MHz: Z1 = 625.00 Ω + j0 Ω")), self.text("matchingHeader"))
+        self.assertEqual(self.text("matchingPoint"), with_decimal_mark(
+            "Misura: carico.s1p come Z1, a 3.0000 MHz, tra i punti 2 e 3 di 3: R e X "
+            "interpolati in linea retta tra i due."))
+        self.type_into("designFrequency", "5")
+        self.element("designFrequency").send_keys(Keys.ENTER)
+        self.assertEqual(self.message(), with_decimal_mark(
+            "La frequenza di progetto è fuori dal file: carico.s1p va da 1.0000 MHz a "
+            "4.0000 MHz."))
+        self.assertEqual(self.options(), [])
+        # The first point, chosen by key on the plots, fills the box.
+        self.show_tab("frequency")
+        self.element("modulusChart").send_keys(Keys.HOME)
+        self.show_tab("matching")
+        self.assertEqual(self.element("designFrequency").get_attribute("value"), "1")
+        self.assertTrue(self.text("matchingHeader").startswith(with_decimal_mark(
+            "Carico a 1.0000 MHz: Z1 = 100.00 Ω + j0 Ω")), self.text("matchingHeader"))
 
     def test_a_file_that_cannot_be_read_leaves_the_open_one(self):
         load = self.write_file("carico.s1p", self.LOAD)

@@ -310,10 +310,13 @@ bool ChartWindow::OpenMeasured(const QString& path, Impedance impedance) {
                 return static_cast<std::size_t>(n);
             });
     }
-    if (const std::optional<std::string> problem = session_.OpenMeasured(std::move(reading))) {
+    const std::optional<FormState> form = form_ ? std::make_optional(form_()) : std::nullopt;
+    if (const std::optional<std::string> problem =
+            session_.OpenMeasured(std::move(reading), form ? &*form : nullptr)) {
         ShowMessageBox(this, *problem);
         return false;
     }
+    matching_->ShowAppliedLoad();
     ShowSession();
     return true;
 }

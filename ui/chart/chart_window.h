@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,9 @@ class ChartWindow : public QWidget {
     // After a Calcola that succeeded: shows that form. The range follows its f until the user
     // chooses one of their own.
     void Follow(const FormState& calculated);
+    // Where the form as it stands is read when a measured file is opened: the other
+    // impedance is combined with the file from its boxes at once, with no Calcola.
+    void ReadFormWith(std::function<FormState()> form) { form_ = std::move(form); }
 
     // What "Salva immagine…", "Salva dati…" and "Salva Touchstone…" write once a file is
     // chosen; false, with a message shown, when the file cannot be written.
@@ -92,6 +96,7 @@ class ChartWindow : public QWidget {
 
     ChartSession session_;
     ChartRevisions shown_;
+    std::function<FormState()> form_;
 
     QLineEdit* from_ = nullptr;
     QLineEdit* to_ = nullptr;

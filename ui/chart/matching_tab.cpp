@@ -104,8 +104,13 @@ MatchingTab::MatchingTab(ChartSession* session, QWidget* parent)
     copy_ = new QPushButton(QtText(kCopy.caption), page);
     copy_->setObjectName(QtText(kCopy.id));
     copy_->setEnabled(false);
+    // A click copies and leaves the focus where it was; Tab still reaches the button.
+    copy_->setFocusPolicy(Qt::TabFocus);
+    copied_ = new QLabel(page);
+    copied_->setObjectName("solutionCopied");
     auto* copyRow = new QHBoxLayout;
     copyRow->addWidget(copy_);
+    copyRow->addWidget(copied_);
     copyRow->addStretch();
     pageLayout->addWidget(header_);
     pageLayout->addWidget(list_, 1);
@@ -143,8 +148,14 @@ QWidget* MatchingTab::BuildControls() {
     constexpr ChartControl kX0 = ChartControlOf("sourceReactance");
     z0_ = SmallBox(kZ0, controls);
     x0_ = SmallBox(kX0, controls);
+    constexpr ChartControl kF = ChartControlOf("designFrequency");
+    f_ = SmallBox(kF, controls);
     first->addWidget(BuddyLabel(kLoad, load_, controls));
     first->addWidget(load_);
+    first->addSpacing(12);
+    first->addWidget(BuddyLabel(kF, f_, controls));
+    first->addWidget(f_);
+    first->addWidget(new QLabel(QtText(kF.unit), controls));
     first->addSpacing(12);
     first->addWidget(BuddyLabel(kZ0, z0_, controls));
     first->addWidget(z0_);
@@ -176,14 +187,33 @@ QWidget* MatchingTab::BuildControls() {
     column->addLayout(first);
     column->addLayout(second);
 
-    for (QLineEdit* box : {z0_, x0_, q_}) {
+    for (QLineEdit* box : {f_, z0_, x0_, q_}) {
         connect(box, &QLineEdit::returnPressed, this, &MatchingTab::Apply);
     }
     connect(apply, &QPushButton::clicked, this, &MatchingTab::Apply);
+    // No solution made for other values stays on screen while they are being changed.
+    for (QLineEdit* box : {f_, z0_, x0_, q_}) {
+        connect(box, &QLineEdit::textEdited, this, &MatchingTab::Edit);
+    }
+    for (QCheckBox* box : {l_, pi_, t_}) {
+        connect(box, &QCheckBox::toggled, this, &MatchingTab::Edit);
+    }
+    connect(load_, &QComboBox::currentIndexChanged, this, &MatchingTab::Edit);
     return controls;
 }
 
-void MatchingTab::Apply() {
+void MatchingTab::ShowAppliedLoad() {
+    load_->blockSignals(true);
+    load_->setCurrentIndex(static_cast<int>(session_->AppliedMatching().load));
+    load_->blockSignals(false);
+}
+
+void MatchingTab::Edit() {
+    session_->EditMatching(Boxes());
+    emit SessionChanged();
+}
+
+MatchingBoxes MatchingTab::Boxes() const {
     MatchingBoxes boxes;
     boxes.load = static_cast<MatchedLoad>(load_->currentIndex());
     boxes.sourceResistance = z0_->text().toStdString();
@@ -192,7 +222,12 @@ void MatchingTab::Apply() {
     boxes.pi = pi_->isChecked();
     boxes.t = t_->isChecked();
     boxes.loadedQ = q_->text().toStdString();
-    if (const std::optional<std::string> message = session_->ApplyMatching(boxes)) {
+    boxes.frequency = f_->text().toStdString();
+    return boxes;
+}
+
+void MatchingTab::Apply() {
+    if (const std::optional<std::string> message = session_->ApplyMatching(Boxes())) {
         ShowMessageBox(this, *message);
         return;
     }
@@ -210,6 +245,10 @@ void MatchingTab::Refresh() {
 
 void MatchingTab::ShowDesign() {
     shownDesign_ = session_->Revisions().design;
+    // A point chosen on the plots or the Smith chart fills "f"; what is being typed stays.
+    if (!f_->hasFocus()) {
+        f_->setText(QtText(session_->DesignFrequencyText()));
+    }
     const std::vector<std::string> point = session_->MatchingPointLines();
     measured_->setText(Lines(point));
     measured_->setVisible(!point.empty());
@@ -251,11 +290,14 @@ void MatchingTab::ShowChosen() {
         lines_->setText(QtText(session_->MatchingHint()));
     }
     copy_->setEnabled(chosen.has_value());
+    // The notice speaks of the solution that was copied, not of another.
+    copied_->clear();
 }
 
 void MatchingTab::CopySolution() {
     if (const std::optional<std::size_t> chosen = session_->ChosenSolution()) {
-        QApplication::clipboard()->setText(QtText(session_->Matching().solutions[*chosen].copied));
+        QApplication::clipboard()->setText(QtText(session_->SolutionCopy()));
+        copied_->setText(QtText(kSolutionCopiedNotice));
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include "session/chart_session.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -30,6 +32,8 @@ class MatchingTab : public QWidget {
 
     // Shows the session's design and its chosen solution again where they changed.
     void Refresh();
+    // Shows the load the session designs for, as opening a measured file turns it.
+    void ShowAppliedLoad();
 
   signals:
     // The session took an event from the tab.
@@ -40,7 +44,10 @@ class MatchingTab : public QWidget {
 
   private:
     QWidget* BuildControls();
+    MatchingBoxes Boxes() const;
     void Apply();
+    // A box, the load or a kind of network changed: the session designs anew or clears.
+    void Edit();
     void ShowDesign();
     void ShowChosen();
     void CopySolution();
@@ -50,6 +57,7 @@ class MatchingTab : public QWidget {
     unsigned shownSolution_ = 0;
 
     QComboBox* load_ = nullptr;
+    QLineEdit* f_ = nullptr;
     QLineEdit* z0_ = nullptr;
     QLineEdit* x0_ = nullptr;
     QCheckBox* l_ = nullptr;
@@ -64,6 +72,7 @@ class MatchingTab : public QWidget {
     SchematicView* schematic_ = nullptr;
     QLabel* lines_ = nullptr;
     QPushButton* copy_ = nullptr;
+    QLabel* copied_ = nullptr;
 };
 
 }  // namespace morvane

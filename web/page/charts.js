@@ -778,13 +778,17 @@ const matchingView = {
                     this.apply();
                 }
             });
+            made.addEventListener('input', () => this.edit());
             return made;
         };
+        this.f = box('designFrequency');
         this.z0 = box('sourceResistance');
         this.x0 = box('sourceReactance');
         this.q = box('loadedQ');
         const label = (id) => htmlElement('label', {for: id}, chartControls[id].caption);
         first.append(label('matchedLoad'), this.load,
+            label('designFrequency'), this.f,
+            htmlElement('span', {}, chartControls.designFrequency.unit),
             label('sourceResistance'), this.z0,
             htmlElement('span', {}, chartControls.sourceResistance.unit),
             label('sourceReactance'), this.x0,
@@ -793,9 +797,11 @@ const matchingView = {
         let l;
         let pi;
         let t;
-        [l, this.l] = checkBox('networkL', () => {});
-        [pi, this.pi] = checkBox('networkPi', () => {});
-        [t, this.t] = checkBox('networkT', () => {});
+        // No solution made for other values stays on screen while they are being changed.
+        this.load.addEventListener('change', () => this.edit());
+        [l, this.l] = checkBox('networkL', () => this.edit());
+        [pi, this.pi] = checkBox('networkPi', () => this.edit());
+        [t, this.t] = checkBox('networkT', () => this.edit());
         const apply = htmlElement('button', {id: 'applyMatching', type: 'button'},
             chartControls.applyMatching.caption);
         apply.addEventListener('click', () => this.apply());
@@ -810,10 +816,10 @@ const matchingView = {
             role: 'listbox', tabindex: 0, 'aria-label': chartControls.matchingSolutions.spoken});
         this.list.addEventListener('keydown', (event) => this.key(event));
         this.list.addEventListener('copy', (event) => {
-            const solution = this.solution();
-            if (solution) {
-                event.clipboardData.setData('text/plain', solution.copied);
+            if (this.solution()) {
+                event.clipboardData.setData('text/plain', chart.solutionCopy());
                 event.preventDefault();
+                this.copied.textContent = chartTexts.solutionCopied;
             }
         });
         this.schematic = element('svg', {id: 'matchingSchematic', class: 'schematic', role: 'img',
@@ -825,27 +831,42 @@ const matchingView = {
         this.copy = htmlElement('button', {id: 'copySolution', type: 'button'},
             chartControls.copySolution.caption);
         this.copy.disabled = true;
+        // A click copies and leaves the focus where it was.
+        this.copy.addEventListener('mousedown', (event) => event.preventDefault());
         this.copy.addEventListener('click', () => {
-            const solution = this.solution();
-            if (solution) {
-                navigator.clipboard.writeText(solution.copied).catch(() => {});
+            if (this.solution()) {
+                navigator.clipboard.writeText(chart.solutionCopy()).then(() => {
+                    this.copied.textContent = chartTexts.solutionCopied;
+                }, () => {});
             }
         });
+        this.copied = htmlElement('span', {id: 'solutionCopied', role: 'status'});
         this.page = htmlElement('div', {id: 'matchingPage'});
         this.page.append(this.header, this.list, this.schematic, this.schematicDescription,
             this.lines, htmlElement('div', {class: 'chart-row'}, undefined));
-        this.page.lastChild.append(this.copy);
+        this.page.lastChild.append(this.copy, this.copied);
         panel.append(first, second, this.point, this.note, this.page);
     },
 
     apply() {
         const message = chart.applyMatching(this.load.selectedIndex, this.z0.value, this.x0.value,
-            this.l.checked, this.pi.checked, this.t.checked, this.q.value);
+            this.l.checked, this.pi.checked, this.t.checked, this.q.value, this.f.value);
         if (message !== '') {
             showMessage(message);
             return;
         }
         redrawViews(true);
+    },
+
+    edit() {
+        chart.editMatching(this.load.selectedIndex, this.z0.value, this.x0.value,
+            this.l.checked, this.pi.checked, this.t.checked, this.q.value, this.f.value);
+        redrawViews(false);
+    },
+
+    // The load designed for, as opening a measured file turns it.
+    showAppliedLoad() {
+        this.load.selectedIndex = chart.appliedLoad();
     },
 
     solution() {
@@ -874,6 +895,10 @@ const matchingView = {
     draw(width) {
         const view = chart.matchingView();
         this.shown = view;
+        // A point chosen on the plots or the Smith chart fills "f"; what is being typed stays.
+        if (document.activeElement !== this.f) {
+            this.f.value = chart.designFrequency();
+        }
         this.width = Math.floor(Math.min(width, 560));
         this.point.hidden = view.point === undefined;
         this.point.textContent = view.point ?? '';
@@ -906,6 +931,8 @@ const matchingView = {
             this.width);
         this.schematicDescription.textContent = solution ? solution.description : '';
         this.lines.textContent = solution ? solution.lines.join('\n') : chart.matchingHint();
+        // The notice speaks of the solution that was copied, not of another.
+        this.copied.textContent = '';
         this.copy.disabled = !solution;
     },
 
@@ -1111,6 +1138,7 @@ measuredFile.addEventListener('change', async () => {
         showMessage(message);
         return;
     }
+    matchingView.showAppliedLoad();
     showRange();
     redrawViews(false);
 });
