@@ -79,6 +79,11 @@ bool UsableRange(double low, double high) {
 }  // namespace
 
 double AxisPosition(const Axis& axis, double value) {
+    // An axis of one value (a measured file of one point, from f to f) has no length: what
+    // lies on it stands in its middle, not at 0 / 0.
+    if (!(axis.high > axis.low)) {
+        return 0.5;
+    }
     if (axis.logarithmic) {
         const double low = std::log10(axis.low);
         return (std::log10(value) - low) / (std::log10(axis.high) - low);

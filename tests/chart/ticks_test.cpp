@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -237,6 +238,13 @@ TEST(AxisPositionTest, PlacesValuesEvenlyOrByTheirRatio) {
     const Axis linear = LinearAxis("f", 0.1, 10, ".");
     EXPECT_DOUBLE_EQ(AxisPosition(linear, 5.05), 0.5);
     EXPECT_DOUBLE_EQ(linear.ticks.front().at, 1.9 / 9.9);  // 2
+}
+
+// A file of one point sweeps from f to f: its point stands in the middle of either axis.
+TEST(AxisPositionTest, AnAxisOfOneValuePlacesItInTheMiddle) {
+    EXPECT_EQ(AxisPosition(LogarithmicAxis("f", 7.1, 7.1, "."), 7.1), 0.5);
+    EXPECT_EQ(AxisPosition(LinearAxis("f", 7.1, 7.1, "."), 7.1), 0.5);
+    EXPECT_EQ(AxisPosition(LinearAxis("f", 7.1, std::nextafter(7.1, 8.0), "."), 7.1), 0.0);
 }
 
 }  // namespace

@@ -148,8 +148,8 @@ class MeasuredLoadTest : public QObject {
     void cleanup() { open_.Close(); }
 
     // The table as a user copies it holds what morvane-calc prints for the same file, point
-    // by point, less its columns of the measured resistance and the reactances; the curves have a point at each of the file's
-    // frequencies, read out as morvane-calc prints them.
+    // by point, less its columns of the measured resistance and the reactances; the curves have a
+    // point at each of the file's frequencies, read out as morvane-calc prints them.
     void curvesAndTableAreMorvaneCalcsRows() {
         CalculateAndOpenChart();
         OpenMeasured(antenna_, 0);
