@@ -675,7 +675,8 @@ std::string ChartSession::Csv() const {
     std::string csv = CsvHeader();
     if (measured_) {
         for (const ImpedancePoint& point : measured_->points) {
-            AppendCsvRow(csv, RunMeasuredPoint(response_->given, measured_->impedance, point, "."));
+            AppendCsvRow(csv, RunMeasuredPoint(response_->given, measured_->impedance, point, ".",
+                                               {}, measured_->fileName));
         }
         return csv;
     }

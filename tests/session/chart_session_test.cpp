@@ -724,6 +724,20 @@ TEST(ChartSessionMeasured, EachCalcolaGivesTheOtherImpedanceAnew) {
     EXPECT_EQ(session.Range().from, "0.7");
 }
 
+// An open point of the file is named by the file, its line and its frequency, in the saved
+// data as in the table, as morvane-calc names it.
+TEST(ChartSessionMeasured, AnOpenPointIsNamedByItsFileInTheSavedData) {
+    ChartSession session;
+    const FormState form = OnlyZ2Typed();
+    ASSERT_FALSE(
+        session.OpenMeasured(Antenna("# MHz S RI R 50\n6.5 0.2 0.1\n7.1 1 0\n7.5 0.1 0\n"), &form));
+    const std::string named = "antenna.s1p, riga 3: a 7.1 MHz l'impedenza misurata è infinita";
+    ASSERT_TRUE(session.Response()->points[1].message.has_value());
+    EXPECT_NE(session.Response()->points[1].message->find(named), std::string::npos)
+        << *session.Response()->points[1].message;
+    EXPECT_NE(session.Csv().find(named), std::string::npos) << session.Csv();
+}
+
 TEST(ChartSessionMeasured, RemovedWithoutACalcolaNothingIsShown) {
     ChartSession session;
     const FormState form = OnlyZ2Typed();
