@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+#include "arith/double_pair.h"
+
 namespace morvane {
 
 namespace {
@@ -19,24 +21,7 @@ constexpr std::array<double, 23> kPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1
 // halfway point that hardly a value in a billion is handed to the exact way.
 constexpr double kTieMargin = 1e-6;
 
-struct Pair {
-    double high;
-    double low;
-};
-
-// Dekker's exact product (the build never fuses a multiply and an add).
-Pair TwoProduct(double a, double b) {
-    constexpr double kSplitter = 134217729.0;  // 2^27 + 1
-    const double product = a * b;
-    const double ca = kSplitter * a;
-    const double a_high = ca - (ca - a);
-    const double a_low = a - a_high;
-    const double cb = kSplitter * b;
-    const double b_high = cb - (cb - b);
-    const double b_low = b - b_high;
-    return {product,
-            ((a_high * b_high - product) + a_high * b_low + a_low * b_high) + a_low * b_low};
-}
+using Pair = DoublePair;
 
 }  // namespace
 

@@ -8,40 +8,13 @@
 #include <cstddef>
 #include <optional>
 
+#include "arith/double_pair.h"
+
 namespace morvane {
 
 namespace {
 
-// A number as the unevaluated sum of two doubles, |low| within half an ulp of `high`.
-struct Pair {
-    double high;
-    double low;
-};
-
-Pair TwoSum(double a, double b) {
-    const double sum = a + b;
-    const double b_part = sum - a;
-    return {sum, (a - (sum - b_part)) + (b - b_part)};
-}
-
-Pair QuickTwoSum(double a, double b) {
-    const double sum = a + b;
-    return {sum, b - (sum - a)};
-}
-
-// Dekker's product, exact without a fused multiply-add (which the build never uses).
-Pair TwoProduct(double a, double b) {
-    constexpr double kSplitter = 134217729.0;  // 2^27 + 1
-    const double product = a * b;
-    const double ca = kSplitter * a;
-    const double a_high = ca - (ca - a);
-    const double a_low = a - a_high;
-    const double cb = kSplitter * b;
-    const double b_high = cb - (cb - b);
-    const double b_low = b - b_high;
-    return {product,
-            ((a_high * b_high - product) + a_high * b_low + a_low * b_high) + a_low * b_low};
-}
+using Pair = DoublePair;
 
 Pair Add(Pair a, Pair b) {
     const Pair sum = TwoSum(a.high, b.high);
