@@ -10,6 +10,7 @@
 #include "arith/number_text.h"
 #include "calc/csv_writer.h"
 #include "calc/entry_boxes.h"
+#include "calc/match_load.h"
 #include "calc/measured_impedance.h"
 #include "chart/captions.h"
 #include "chart/chart_numbers.h"
@@ -459,14 +460,12 @@ MatchDesign ChartSession::DesignAtFrequency(const MatchRequest& request, double 
     if (above->frequency == frequency) {
         return DesignMatchAtPoint(*response_, index, request);
     }
-    const ImpedancePoint& low = points[index - 1];
-    const ImpedancePoint& high = *above;
-    const double t = (frequency - low.frequency) / (high.frequency - low.frequency);
+    // Between two points, on the straight line in R and X, as morvane-calc designs in a file.
+    const ComplexImpedance z = *MeasuredImpedanceAt(*measured_, frequency);
     auto between = std::make_shared<MeasuredLoad>();
     between->impedance = measured_->impedance;
     between->fileName = measured_->fileName;
-    between->points = {{frequency, low.resistance + t * (high.resistance - low.resistance),
-                        low.reactance + t * (high.reactance - low.reactance)}};
+    between->points = {{frequency, z.real(), z.imag()}};
     const FrequencyResponse response = SweepMeasured(*Subject(), std::move(between));
     return DesignMatchAtPoint(response, 0, request);
 }
