@@ -102,6 +102,16 @@ class MenuBarTest : public QObject {
         QTRY_VERIFY(window.Chart()->isVisible());
     }
 
+    // A rule parts opening a file from ending the program.
+    void fileMenuPartsItsTwoCommands() {
+        QMenu* file = BarOf(open_.Window())->actions().front()->menu();
+        QStringList items;
+        for (QAction* action : file->actions()) {
+            items << (action->isSeparator() ? QString("---") : action->text());
+        }
+        QCOMPARE(items, QStringList({"Carico misurato\u2026", "---", "&Esci"}));
+    }
+
     void exitClosesTheWindow() {
         Command(open_.Window(), "&File", "&Esci")->trigger();
         QVERIFY(!open_.Window().isVisible());
