@@ -116,6 +116,10 @@ void ChartSession::Follow(const FormState& calculated) {
             ShowRangeOf(range_);
         }
     }
+    if (!viewsShown_) {
+        sweepWaiting_ = true;
+        return;
+    }
     Resweep();
     Redesign(false);
 }

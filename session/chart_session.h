@@ -73,6 +73,11 @@ class ChartSession {
 
     // After a Calcola that succeeded. The range follows its f until one is applied.
     void Follow(const FormState& calculated);
+    // Whether any view shows; they do from the start. While none does (the page's chart
+    // window before its first opening), a Calcola is taken at once, the range with it, but its
+    // sweep and design, most of what a Calcola costs, wait until the views show again. The
+    // front end shows them before it passes them any other event or reads what they describe.
+    void ShowViews(bool shown);
     // "Applica" of the range: the message that stopped it, and the sweep stays; or nothing.
     // With a measured file open the boxes take nothing.
     std::optional<std::string> ApplyRange(const std::string& from, const std::string& to,
@@ -225,6 +230,8 @@ class ChartSession {
     MatchingView matching_;
     std::optional<std::size_t> chosenSolution_;
     ChartRevisions revisions_;
+    bool viewsShown_ = true;
+    bool sweepWaiting_ = false;  // a Calcola taken while no view showed
 };
 
 }  // namespace morvane

@@ -39,6 +39,8 @@ class WebForm {
     explicit WebForm(const std::string& decimalMark) {
         state_.decimalMark = decimalMark;
         chart_.ReadFormFrom(&state_);
+        // Nothing of the chart shows before its window first opens.
+        chart_.ShowViews(false);
     }
     WebForm(const WebForm&) = delete;
     WebForm& operator=(const WebForm&) = delete;
@@ -127,6 +129,7 @@ EMSCRIPTEN_BINDINGS(morvane) {
         .field("solution", &morvane::ChartRevisions::solution);
     emscripten::class_<morvane::WebChart>("WebChart")
         .function("note", &morvane::WebChart::Note)
+        .function("showViews", &morvane::WebChart::ShowViews)
         .function("range", &morvane::WebChart::Range)
         .function("revisions", &morvane::WebChart::Revisions)
         .function("applyRange", &morvane::WebChart::ApplyRange)

@@ -20,6 +20,9 @@ class WebChart {
   public:
     // After a Calcola that succeeded.
     void Follow(const FormState& calculated) { session_.Follow(calculated); }
+    // The views shown (the chart window's script runs) or not yet: until then a Calcola is not
+    // swept, so that the form's first result waits for no chart.
+    void ShowViews(bool shown) { session_.ShowViews(shown); }
 
     // The note a view shows in place of curves and rows, or an empty text.
     std::string Note() const;

@@ -8,6 +8,9 @@
 // that description into SVG and HTML, mapping plot coordinates to pixels.
 
 const chart = form.chart();
+// This script runs as the window first opens: the sweep and the design of the last Calcola,
+// left until now, are made, and each Calcola is swept at once from here on.
+chart.showViews(true);
 // The chart window's controls (caption, spoken name, unit, first value) and texts, from the
 // engine's tables, as the window makes its own.
 const chartControls = engine.WebChart.controls();
