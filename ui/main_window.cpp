@@ -91,6 +91,9 @@ void MainWindow::BuildMenuBar() {
     bar->setGeometry(0, 0, inner.width(), barHeight);
     clientArea_ = new QWidget(this);
     clientArea_->setObjectName("clientArea");
+    // The controls' own font from their birth: a box made in another font lays its text out
+    // again in each font it is given, and every control takes this one or the symbols' one.
+    clientArea_->setFont(FontFor(FontRole::Sans));
     clientArea_->setGeometry(0, barHeight, inner.width(), inner.height());
     setGeometry(inner.adjusted(0, -barHeight, 0, 0));
     setFixedSize(inner.width(), inner.height() + barHeight);
