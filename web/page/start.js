@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Morvane project
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's start, once the form is wired. The form shows while the engine starts: what was
-// typed by then is the engine's text, not wiped by the engine's empty one.
+// The page's start, once the form is wired. A browser may show the form before this script
+// runs, as it shows what it has read of a page while it reads on: what was typed by then is
+// the engine's text, not wiped by the engine's empty one.
 for (const box of boxes) {
     if (box.value !== box.defaultValue) {
         form.type(box.id, box.value);
