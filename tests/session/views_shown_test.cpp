@@ -165,6 +165,8 @@ TEST(HiddenViews, NothingIsSweptUntilTheyShow) {
     ChartSession session;
     session.ShowViews(false);
     session.Follow(CoilsAt("1"));
+    // Still hidden, told so again.
+    session.ShowViews(false);
     EXPECT_EQ(session.Response(), nullptr);
     EXPECT_FALSE(session.CanSave());
     EXPECT_EQ(session.Design(), nullptr);
@@ -175,18 +177,24 @@ TEST(HiddenViews, NothingIsSweptUntilTheyShow) {
     EXPECT_DOUBLE_EQ(session.Design()->frequency, 1.0);
 }
 
-// Shown again with no Calcola between, the views have nothing to draw anew.
+// Shown again with no Calcola between, the views have nothing to draw anew, and the point
+// chosen stays; whether the last Calcola came while they were shown or hidden.
 TEST(HiddenViews, ShownAgainWithoutACalcolaChangesNothing) {
-    ChartSession session;
-    session.Follow(CoilsAt("1"));
-    session.StepPoint(PointStep::Next);
-    const ChartRevisions before = session.Revisions();
-    session.ShowViews(false);
-    session.ShowViews(true);
-    session.ShowViews(true);
-    EXPECT_EQ(session.Revisions().sweep, before.sweep);
-    EXPECT_EQ(session.Revisions().design, before.design);
-    EXPECT_EQ(session.ChosenPoint(), std::optional<std::size_t>(500));
+    for (const bool hiddenAtTheCalcola : {false, true}) {
+        SCOPED_TRACE(hiddenAtTheCalcola ? "hidden at the Calcola" : "shown at the Calcola");
+        ChartSession session;
+        session.ShowViews(!hiddenAtTheCalcola);
+        session.Follow(CoilsAt("1"));
+        session.ShowViews(true);
+        session.StepPoint(PointStep::Next);
+        const ChartRevisions before = session.Revisions();
+        session.ShowViews(false);
+        session.ShowViews(true);
+        session.ShowViews(true);
+        EXPECT_EQ(session.Revisions().sweep, before.sweep);
+        EXPECT_EQ(session.Revisions().design, before.design);
+        EXPECT_EQ(session.ChosenPoint(), std::optional<std::size_t>(500));
+    }
 }
 
 // Once shown, a Calcola is swept at once, as from the start.
