@@ -3,13 +3,26 @@
 
 #include "cli/parallel_blocks.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace morvane::cli {
 
 OrderedBlocks::OrderedBlocks(unsigned threads, Consume consume, std::size_t mostWaiting)
     : threads_(threads < 1 ? 1 : threads),
       mostBegun_(static_cast<std::size_t>(threads_) + 4),
       mostWaiting_(mostWaiting > 0 ? mostWaiting : 4),
-      consume_(std::move(consume)) {}
+      consume_(std::move(consume)) {
+#if defined(__GLIBC__)
+    // glibc gives each thread that allocates an arena of its own, and an arena keeps what its
+    // blocks freed: fifteen workers held some 5 MiB beyond the rows in flight, on a loaded
+    // machine past the bound a sweep keeps whatever its points. Four arenas write as quickly.
+    if (threads_ > 1) {
+        mallopt(M_ARENA_MAX, 4);
+    }
+#endif
+}
 
 OrderedBlocks::~OrderedBlocks() {
     for (std::jthread& worker : workers_) {
