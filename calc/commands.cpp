@@ -166,8 +166,7 @@ std::optional<CombinationResult> ShowCombination(FormState& state, double R1, do
     // Every text is made before any is written, so that none is left half done.
     std::array<std::string, kResults.size()> texts;
     for (std::size_t i = 0; i < kResults.size(); ++i) {
-        const double value = kResults[i].value(r);
-        texts[i] = kResults[i].phase ? FormatPhase(value, mark) : FormatResult(value, mark);
+        texts[i] = ResultText(kResults[i], kResults[i].value(r), mark);
     }
     for (std::size_t i = 0; i < kResults.size(); ++i) {
         state.*kResults[i].text = std::move(texts[i]);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "arith/combination.h"
 #include "calc/form_state.h"
 #include "calc/frequency_response.h"
 #include "calc/match_design.h"
@@ -71,8 +72,9 @@ class ChartSession {
 
     // ---- Events ----
 
-    // After a Calcola that succeeded. The range follows its f until one is applied.
-    void Follow(const FormState& calculated);
+    // After a Calcola that succeeded, with the numbers behind its results (ClickOutcome's).
+    // The range follows its f until one is applied.
+    void Follow(const FormState& calculated, const CombinationResult& numbers);
     // "Applica" of the range: the message that stopped it, and the sweep stays; or nothing.
     // With a measured file open the boxes take nothing.
     std::optional<std::string> ApplyRange(const std::string& from, const std::string& to,
@@ -202,6 +204,7 @@ class ChartSession {
     void SetPoint(std::size_t index);
 
     std::optional<FormState> calculated_;
+    std::optional<CombinationResult> calculatedNumbers_;
     // The form a measured impedance is combined with: as it stood when its file was opened,
     // then at each Calcola.
     std::optional<FormState> beside_;

@@ -61,7 +61,7 @@ class WebForm {
             [this] { ended_ = true; });
         calculated_ = outcome.effect == ClickEffect::Calculated;
         if (calculated_) {
-            chart_.Follow(state_);
+            chart_.Follow(state_, *outcome.result);
         }
         return message;
     }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "arith/combination.h"
 #include "calc/form_state.h"
 #include "chart/smith_view.h"
 #include "session/chart_session.h"
@@ -19,7 +20,9 @@ namespace morvane {
 class WebChart {
   public:
     // After a Calcola that succeeded.
-    void Follow(const FormState& calculated) { session_.Follow(calculated); }
+    void Follow(const FormState& calculated, const CombinationResult& numbers) {
+        session_.Follow(calculated, numbers);
+    }
 
     // The note a view shows in place of curves and rows, or an empty text.
     std::string Note() const;

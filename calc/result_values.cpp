@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calc/result_values.h"
+
+namespace morvane {
+
+std::optional<double> ResultValue(const CalculationOutcome& point, const ResultRule& result) {
+    if (point.message || !point.values) {
+        return std::nullopt;
+    }
+    return result.value(*point.values);
+}
+
+std::string ResultText(const CalculationOutcome& point, const ResultRule& result,
+                       std::string_view decimalMark) {
+    const std::optional<double> value = ResultValue(point, result);
+    return value ? ResultText(result, *value, decimalMark) : std::string();
+}
+
+}  // namespace morvane
