@@ -10,6 +10,7 @@
 
 #include "arith/combination.h"
 #include "calc/form_state.h"
+#include "chart/schematic_shapes.h"
 #include "chart/smith_view.h"
 #include "session/chart_session.h"
 
@@ -114,6 +115,8 @@ class WebChart {
     static emscripten::val Texts();
     // A coil's half turns along a schematic's element, as the window draws them.
     static emscripten::val CoilLoops();
+    // A capacitor's plates along a schematic's element, as the window draws them.
+    static CapacitorPlates CapacitorShape();
 
   private:
     ChartSession session_;
