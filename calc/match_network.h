@@ -7,17 +7,16 @@
 #include <span>
 #include <vector>
 
+#include "calc/impedance_parts.h"
 #include "calc/ladder_network.h"
 #include "calc/match_load.h"
 
 namespace morvane {
 
-enum class ComponentKind { Coil, Capacitor };
-
 // One component of a matching network.
 struct MatchElement {
     ElementConnection connection = ElementConnection::Series;
-    ComponentKind component = ComponentKind::Coil;
+    Element component = Element::Coil;
     double value = 0.0;      // uH for a coil, pF for a capacitor
     double reactance = 0.0;  // ohm at the design frequency: above zero for a coil
     double e12 = 0.0;        // the nearest standard values, in the unit of `value`
