@@ -5,11 +5,12 @@
 
 #include <optional>
 
-#include "calc/commands.h"
 #include "calc/form_state.h"
 #include "calc/touchstone_reader.h"
 
 namespace morvane {
+
+enum class Impedance { Z1, Z2 };
 
 // The element of an impedance in component mode, and of a part of a matching network.
 enum class Element { Coil, Capacitor };

@@ -100,25 +100,26 @@ TEST_P(ElementChoiceTest, ChosenByTheCheckBoxes) {
 INSTANTIATE_TEST_SUITE_P(Clicks, ElementChoiceTest, testing::ValuesIn(kChoices),
                          CaseName<ChoiceCase>);
 
-// Every sequence of up to six clicks on the element boxes leaves one box of each pair checked.
+// Every sequence of up to five clicks on the element boxes, the entry modes' options and
+// Azzera leaves one box of each pair checked.
 TEST(ElementChoiceTest, EachPairKeepsExactlyOneBoxChecked) {
-    const std::array<std::string, 4> boxes = {"Check1", "Check2", "Check3", "Check4"};
-    for (int length = 0; length <= 6; ++length) {
-        int sequences = 1;
-        for (int i = 0; i < length; ++i) {
-            sequences *= 4;
-        }
-        for (int sequence = 0; sequence < sequences; ++sequence) {
-            std::vector<std::string> clicks;
-            for (int i = 0, rest = sequence; i < length; ++i, rest /= 4) {
-                clicks.push_back(boxes[rest % 4]);
+    const std::array<std::string, 7> controls = {"Check1",  "Check2",  "Check3",  "Check4",
+                                                 "Option1", "Option2", "Command2"};
+    std::vector<std::vector<std::string>> sequences = {{}};
+    for (std::size_t first = 0; first < sequences.size(); ++first) {
+        const std::vector<std::string> clicks = sequences[first];
+        FormState form;
+        ClickAll(form, clicks);
+        ASSERT_NE(form.Check1, form.Check2) << testing::PrintToString(clicks);
+        ASSERT_NE(form.Check3, form.Check4) << testing::PrintToString(clicks);
+        if (clicks.size() < 5) {
+            for (const std::string& control : controls) {
+                sequences.push_back(clicks);
+                sequences.back().push_back(control);
             }
-            FormState form;
-            ClickAll(form, clicks);
-            ASSERT_NE(form.Check1, form.Check2) << testing::PrintToString(clicks);
-            ASSERT_NE(form.Check3, form.Check4) << testing::PrintToString(clicks);
         }
     }
+    EXPECT_EQ(sequences.size(), 1u + 7 + 49 + 343 + 2401 + 16807);
 }
 
 }  // namespace
