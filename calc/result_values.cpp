@@ -6,10 +6,11 @@
 namespace morvane {
 
 std::optional<double> ResultValue(const CalculationOutcome& point, const ResultRule& result) {
-    if (point.message || !point.values) {
+    // Calcola returns its numbers exactly where it stops with no message.
+    if (point.message) {
         return std::nullopt;
     }
-    return result.value(*point.values);
+    return result.value(point.values.value());
 }
 
 std::string ResultText(const CalculationOutcome& point, const ResultRule& result,
