@@ -112,15 +112,13 @@ std::vector<Shown> CalculatedImpedances(const FormState& form,
 // stopped it.
 std::optional<std::complex<double>> PointImpedance(const CalculationOutcome& point,
                                                    Connection connection) {
-    const bool parallel = connection == Connection::Parallel;
-    const std::optional<double> r =
-        ResultValue(point, parallel ? kParallelResistance : kSeriesResistance);
-    const std::optional<double> x =
-        ResultValue(point, parallel ? kParallelReactance : kSeriesReactance);
-    if (!r || !x) {
+    if (point.message) {
         return std::nullopt;
     }
-    return std::complex<double>(*r, *x);
+    const bool parallel = connection == Connection::Parallel;
+    const CombinationResult& numbers = point.values.value();
+    return std::complex<double>((parallel ? kParallelResistance : kSeriesResistance).value(numbers),
+                                (parallel ? kParallelReactance : kSeriesReactance).value(numbers));
 }
 
 // Where an impedance is drawn: its reflection, or for a negative resistance (outside the

@@ -527,10 +527,8 @@ std::string ChartSession::PlotsDescription() const {
 SmithView ChartSession::Smith(double fontSize, double markRadius) const {
     SmithInput input;
     input.calculated = Subject();
-    // The numbers belong to the Calcola, not to the form a measured file is combined with.
-    if (input.calculated == Calculated()) {
-        input.numbers = calculatedNumbers_;
-    }
+    // The Calcola's numbers; with a measured file the marks stand at its point instead.
+    input.numbers = calculatedNumbers_;
     input.response = response_.get();
     // A measured impedance's marks stand at the chosen point of its file, or the start point.
     if (const std::optional<MeasuredMatchPoint> point = MeasuredPoint()) {
