@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "arith/number_text_portable.h"
+
 namespace morvane {
 
 // Locale-free number conversions, the same in every build: the native one and the web one,
@@ -19,9 +21,6 @@ std::size_t ReadDouble(std::string_view text, double& value);
 
 // A whole number in decimal digits ("1001").
 std::string WholeNumberText(std::size_t value);
-
-// The longest text the writers below produce, with room to spare.
-inline constexpr std::size_t kLongestNumberText = 400;
 
 // Writes `value` into `out` (at least kLongestNumberText characters) and returns the end:
 // with `precision` digits after the point in scientific form ("1.2346e+03")...

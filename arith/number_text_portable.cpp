@@ -10,8 +10,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "arith/number_text.h"
-
 namespace morvane::portable {
 
 char* WriteScientific(char* out, double value, int precision) {

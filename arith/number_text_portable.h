@@ -3,6 +3,15 @@
 
 #pragma once
 
+#include <cstddef>
+
+namespace morvane {
+
+// The longest text the writers of number_text and of this file produce, with room to spare.
+inline constexpr std::size_t kLongestNumberText = 400;
+
+}  // namespace morvane
+
 namespace morvane::portable {
 
 // number_text's writers through {fmt}, which every build has: the web build's C++ library has

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "calc/commands.h"
@@ -21,17 +22,24 @@ namespace {
 constexpr int kRedraws = 60;
 constexpr double kFrameMilliseconds = 1000.0 / 60.0;
 
-morvane::FormState Calculated(const char* frequency) {
+// A form that Calcola has run on, with the numbers behind its results.
+struct Calculated {
+    morvane::FormState form;
+    morvane::CombinationResult numbers;
+};
+
+Calculated Calculate(const char* frequency) {
     morvane::FormState form;
     form.Text5 = frequency;
     form.Text1 = "10";
     form.Text2 = "1";
     form.Text3 = "20";
     form.Text4 = "2";
-    morvane::Calculate(form, [](const std::string& message) {
-        std::fprintf(stderr, "unexpected message: %s\n", message.c_str());
-    });
-    return form;
+    const std::optional<morvane::CombinationResult> numbers =
+        morvane::Calculate(form, [](const std::string& message) {
+            std::fprintf(stderr, "unexpected message: %s\n", message.c_str());
+        });
+    return {form, numbers.value_or(morvane::CombinationResult{})};
 }
 
 }  // namespace
@@ -39,10 +47,10 @@ morvane::FormState Calculated(const char* frequency) {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // Two calculations taken in turn, so that every redraw has new points to show.
-    const morvane::FormState forms[] = {Calculated("1"), Calculated("1.1")};
+    const Calculated forms[] = {Calculate("1"), Calculate("1.1")};
     const auto opening = std::chrono::steady_clock::now();
     morvane::ChartWindow chart;
-    chart.Follow(forms[1]);
+    chart.Follow(forms[1].form, forms[1].numbers);
     chart.show();
     if (!QTest::qWaitForWindowExposed(&chart)) {
         return 1;
@@ -61,7 +69,8 @@ int main(int argc, char* argv[]) {
         std::vector<double> milliseconds;
         for (int redraw = 0; redraw < kRedraws; ++redraw) {
             const auto start = std::chrono::steady_clock::now();
-            chart.Follow(forms[redraw % 2]);
+            const Calculated& calculated = forms[redraw % 2];
+            chart.Follow(calculated.form, calculated.numbers);
             chart.repaint();
             const auto took = std::chrono::steady_clock::now() - start;
             milliseconds.push_back(std::chrono::duration<double, std::milli>(took).count());

@@ -23,8 +23,7 @@ namespace {
 
 // The boxes and fields of one impedance in component mode.
 struct ImpedanceBoxes {
-    bool FormState::*inductorChosen;
-    bool FormState::*capacitorChosen;
+    Impedance impedance;
     EntryBox resistance;
     EntryBox inductance;
     EntryBox capacitance;
@@ -34,12 +33,12 @@ struct ImpedanceBoxes {
     std::string FormState::*reactanceText;
 };
 
-constexpr ImpedanceBoxes kZ1{&FormState::Check1, &FormState::Check2, EntryBox::Text1,
-                             EntryBox::Text2,    EntryBox::Text6,    messages::kZeroC1,
-                             &FormState::X1,     EntryBox::Text8,    &FormState::Text8};
-constexpr ImpedanceBoxes kZ2{&FormState::Check3, &FormState::Check4, EntryBox::Text3,
-                             EntryBox::Text4,    EntryBox::Text7,    messages::kZeroC2,
-                             &FormState::X2,     EntryBox::Text9,    &FormState::Text9};
+constexpr ImpedanceBoxes kZ1{Impedance::Z1,   EntryBox::Text1,   EntryBox::Text2,
+                             EntryBox::Text6, messages::kZeroC1, &FormState::X1,
+                             EntryBox::Text8, &FormState::Text8};
+constexpr ImpedanceBoxes kZ2{Impedance::Z2,   EntryBox::Text3,   EntryBox::Text4,
+                             EntryBox::Text7, messages::kZeroC2, &FormState::X2,
+                             EntryBox::Text9, &FormState::Text9};
 
 // The boxes checked so far in one calculation, each read once, and the one message the
 // calculation may show. A box is only used after its check has passed; the texts do not
@@ -87,38 +86,32 @@ bool StoreReactance(FormState& state, const ImpedanceBoxes& z, float reactance,
     return true;
 }
 
-// Reads the resistance and works out the reactance of one impedance from its element.
+// Reads the resistance and works out the reactance of one impedance from the element its
+// check boxes choose.
 bool ComponentImpedance(FormState& state, const ImpedanceBoxes& z, CheckedBoxes& boxes,
                         double& resistance) {
-    if (state.*z.inductorChosen) {
+    if (ElementChosen(state, z.impedance) == Element::Coil) {
         if (!boxes.Pass({z.inductance})) {
             return false;
         }
         resistance = boxes[z.resistance];
         const double L = boxes[z.inductance];
         const double f = boxes[EntryBox::Text5];
-        if (!StoreReactance(state, z, InductiveReactance(L, f), boxes)) {
-            return false;
-        }
+        return StoreReactance(state, z, InductiveReactance(L, f), boxes);
     }
-    if (state.*z.capacitorChosen) {
-        if (!boxes.Pass({z.capacitance})) {
-            return false;
-        }
-        resistance = boxes[z.resistance];
-        const double C = boxes[z.capacitance];
-        if (C == 0) {
-            return boxes.Stop(z.zeroCapacitanceMessage);
-        }
-        const double f = boxes[EntryBox::Text5];
-        if (f == 0) {
-            return boxes.Stop(messages::kZeroFrequencyWithCapacitor);
-        }
-        if (!StoreReactance(state, z, CapacitiveReactance(C, f), boxes)) {
-            return false;
-        }
+    if (!boxes.Pass({z.capacitance})) {
+        return false;
     }
-    return true;
+    resistance = boxes[z.resistance];
+    const double C = boxes[z.capacitance];
+    if (C == 0) {
+        return boxes.Stop(z.zeroCapacitanceMessage);
+    }
+    const double f = boxes[EntryBox::Text5];
+    if (f == 0) {
+        return boxes.Stop(messages::kZeroFrequencyWithCapacitor);
+    }
+    return StoreReactance(state, z, CapacitiveReactance(C, f), boxes);
 }
 
 // Reads the resistance and the reactance of one impedance from their boxes, as the direct
@@ -166,8 +159,7 @@ std::optional<CombinationResult> ShowCombination(FormState& state, double R1, do
     // Every text is made before any is written, so that none is left half done.
     std::array<std::string, kResults.size()> texts;
     for (std::size_t i = 0; i < kResults.size(); ++i) {
-        const double value = kResults[i].value(r);
-        texts[i] = kResults[i].phase ? FormatPhase(value, mark) : FormatResult(value, mark);
+        texts[i] = ResultText(kResults[i], kResults[i].value(r), mark);
     }
     for (std::size_t i = 0; i < kResults.size(); ++i) {
         state.*kResults[i].text = std::move(texts[i]);

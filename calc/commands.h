@@ -8,6 +8,7 @@
 
 #include "arith/combination.h"
 #include "calc/form_state.h"
+#include "calc/impedance_parts.h"
 
 namespace morvane {
 
@@ -16,8 +17,6 @@ namespace morvane {
 // problem with one message, leaving every text that was not yet written as it was. Returns
 // the numbers behind the results it wrote, nothing when it stopped.
 std::optional<CombinationResult> Calculate(FormState& state, const ShowMessage& showMessage);
-
-enum class Impedance { Z1, Z2 };
 
 // Calcola with one impedance given by its resistance and reactance boxes, read as the direct
 // mode reads them, and the other by its resistance and the element chosen at f, as the

@@ -3,8 +3,6 @@
 
 #include "calc/component_impedances.h"
 
-#include "arith/reactance.h"
-
 namespace morvane {
 
 namespace {
@@ -18,31 +16,26 @@ struct ImpedanceBoxes {
 constexpr ImpedanceBoxes kZ1{BoxOf("R1"), BoxOf("L1"), BoxOf("C1")};
 constexpr ImpedanceBoxes kZ2{BoxOf("R2"), BoxOf("L2"), BoxOf("C2")};
 
-std::optional<ComponentImpedance> ReadImpedance(const GivenTexts& given,
-                                                const ImpedanceBoxes& boxes) {
-    ComponentImpedance impedance;
-    impedance.capacitor = !TextOf(given, boxes.capacitance).empty();
-    const EntryBox elementBox = impedance.capacitor ? boxes.capacitance : boxes.inductance;
+std::optional<ImpedanceParts> ReadImpedance(const GivenTexts& given, const ImpedanceBoxes& boxes) {
+    ImpedanceParts impedance;
+    const bool capacitor = !TextOf(given, boxes.capacitance).empty();
+    impedance.element = capacitor ? Element::Capacitor : Element::Coil;
+    const EntryBox elementBox = capacitor ? boxes.capacitance : boxes.inductance;
     const BoxReading resistance = ReadBoxText(TextOf(given, boxes.resistance), boxes.resistance);
     const BoxReading element = ReadBoxText(TextOf(given, elementBox), elementBox);
     if (resistance.problem || element.problem) {
         return std::nullopt;
     }
     impedance.resistance = resistance.value;
-    impedance.element = element.value;
+    impedance.value = element.value;
     return impedance;
 }
 
 }  // namespace
 
-double ReactanceAt(const ComponentImpedance& impedance, double f) {
-    return impedance.capacitor ? CapacitiveReactanceInDouble(impedance.element, f)
-                               : InductiveReactanceInDouble(impedance.element, f);
-}
-
 std::optional<ComponentImpedances> ReadComponentImpedances(const GivenTexts& given) {
-    const std::optional<ComponentImpedance> z1 = ReadImpedance(given, kZ1);
-    const std::optional<ComponentImpedance> z2 = ReadImpedance(given, kZ2);
+    const std::optional<ImpedanceParts> z1 = ReadImpedance(given, kZ1);
+    const std::optional<ImpedanceParts> z2 = ReadImpedance(given, kZ2);
     if (!z1 || !z2) {
         return std::nullopt;
     }

@@ -6,23 +6,14 @@
 #include <optional>
 
 #include "calc/given_quantities.h"
+#include "calc/impedance_parts.h"
 
 namespace morvane {
 
-// One impedance of component mode: a resistance in series with a coil or a capacitor.
-struct ComponentImpedance {
-    double resistance = 0.0;  // ohm
-    bool capacitor = false;   // otherwise a coil
-    double element = 0.0;     // uH for a coil, pF for a capacitor
-};
-
-// Its reactance in ohm at f MHz in double precision: what Calcola rounds to single. A
-// capacitor's is infinite at 0 Hz, and at every frequency for 0 pF (where Calcola stops).
-double ReactanceAt(const ComponentImpedance& impedance, double f);
-
+// Z1 and Z2 of component mode, each a resistance in series with a coil or a capacitor.
 struct ComponentImpedances {
-    ComponentImpedance z1;
-    ComponentImpedance z2;
+    ImpedanceParts z1;
+    ImpedanceParts z2;
 };
 
 // Z1 and Z2 as Calcola reads them from the given quantities of component mode, where a C box

@@ -7,6 +7,7 @@
 #include "arith/number_text.h"
 #include "arith/result_format.h"
 #include "calc/entry_boxes.h"
+#include "calc/result_values.h"
 
 namespace morvane {
 
@@ -95,36 +96,31 @@ std::string Frequency(double megahertz, std::string_view decimalMark) {
     return EngineeringNotation(FormatResult(megahertz * 1E6, decimalMark), decimalMark, "Hz");
 }
 
-// "da 1.0000 Ω a 2.0000 kΩ" over the points that Calcola finished.
+// "da 1.0000 Ω a 2.0000 kΩ" over the points that Calcola finished, from its numbers: the
+// rounding is monotonic, so the text of the smallest number is the smallest text.
 std::string ModulusSpan(const FrequencyResponse& response, const ResultRule& modulus,
                         std::string_view decimalMark) {
-    const std::string FormState::*text = modulus.text;
-    const std::string* smallest = nullptr;
-    const std::string* largest = nullptr;
-    double low = 0.0;
-    double high = 0.0;
+    std::optional<double> low;
+    std::optional<double> high;
     for (const CalculationOutcome& point : response.points) {
-        if (point.message) {
-            continue;
-        }
-        const std::optional<double> value = ReadResult(point.form.*text, decimalMark);
+        const std::optional<double> value = ResultValue(point, modulus);
         if (!value) {
             continue;
         }
-        if (smallest == nullptr || *value < low) {
-            smallest = &(point.form.*text);
-            low = *value;
+        if (!low || *value < *low) {
+            low = value;
         }
-        if (largest == nullptr || *value > high) {
-            largest = &(point.form.*text);
-            high = *value;
+        if (!high || *value > *high) {
+            high = value;
         }
     }
-    if (smallest == nullptr) {
+    if (!low) {
         return "nessun punto calcolato";
     }
-    return "da " + EngineeringNotation(*smallest, decimalMark, "\u03A9") + " a " +
-           EngineeringNotation(*largest, decimalMark, "\u03A9");
+    return "da " +
+           EngineeringNotation(ResultText(modulus, *low, decimalMark), decimalMark, "\u03A9") +
+           " a " +
+           EngineeringNotation(ResultText(modulus, *high, decimalMark), decimalMark, "\u03A9");
 }
 
 }  // namespace

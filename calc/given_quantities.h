@@ -11,6 +11,7 @@
 #include "arith/combination.h"
 #include "calc/entry_boxes.h"
 #include "calc/form_state.h"
+#include "calc/impedance_parts.h"
 
 namespace morvane {
 
@@ -37,8 +38,6 @@ struct CalculationOutcome {
     std::optional<std::string> message;       // the message that stopped the calculation
     std::optional<CombinationResult> values;  // the numbers behind the results, without one
 };
-
-enum class Element { Coil, Capacitor };
 
 // The element each impedance takes in component mode, where the caller knows it apart from
 // the texts (a batch whose header names only C2 means the capacitor, even in a row whose C2

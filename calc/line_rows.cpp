@@ -89,8 +89,7 @@ LineRow LineRowAtPoint(const CalculationOutcome& outcome, Impedance measured,
     }
     row.frequency = point.frequency;
     LoadModel model = LoadOfCalculatedForm(outcome.form, request.load);
-    (measured == Impedance::Z1 ? model.z1 : model.z2) = {
-        point.resistance, ImpedanceParts::Element::Reactance, point.reactance};
+    (measured == Impedance::Z1 ? model.z1 : model.z2) = PartsOf(point);
     return ThroughLine(std::move(row), LoadImpedanceAt(model, point.frequency), request);
 }
 

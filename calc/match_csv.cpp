@@ -29,7 +29,7 @@ void AppendEdge(std::string& row, const std::optional<double>& edge) {
 void AppendElementRow(std::string& out, std::size_t number, const MatchSolution& solution,
                       std::size_t position) {
     const MatchElement& element = solution.elements[position];
-    const bool coil = element.component == ComponentKind::Coil;
+    const bool coil = element.component == Element::Coil;
     out += WholeNumberText(number);
     out += ',';
     out += NetworkName(solution.network);

@@ -343,16 +343,14 @@ MatchDesign DesignMatchAtPoint(const FrequencyResponse& measuredResponse, std::s
     LoadModel model = LoadOfCalculatedForm(calculation.form, request.load);
     const bool z1 = measured.impedance == Impedance::Z1;
     const ImpedanceParts other = z1 ? model.z2 : model.z1;
-    (z1 ? model.z1 : model.z2) = {point.resistance, ImpedanceParts::Element::Reactance,
-                                  point.reactance};
+    (z1 ? model.z1 : model.z2) = PartsOf(point);
     if (HoldsMeasured(request.load, measured.impedance)) {
         const bool otherFollows = request.load != MatchedLoad::Z1 &&
-                                  request.load != MatchedLoad::Z2 &&
-                                  other.element != ImpedanceParts::Element::Reactance;
+                                  request.load != MatchedLoad::Z2 && other.element.has_value();
         design.measuredHeldConstant =
             otherFollows ? MeasuredHeld::BesideComponents : MeasuredHeld::Alone;
     } else {
-        design.loadHeldConstant = other.element == ImpedanceParts::Element::Reactance;
+        design.loadHeldConstant = !other.element;
     }
     return DesignFor(std::move(design), model, point.frequency, calculation.form.decimalMark);
 }
@@ -363,8 +361,8 @@ MatchDesign DesignMatchFor(const FormState& calculated, const MatchRequest& requ
     if (calculated.entryMode == EntryMode::DirectReactances) {
         TextOf(given, BoxOf("f")) = calculated.*RuleOf(BoxOf("f")).text;
     }
-    const ElementChoice elements{calculated.Check2 ? Element::Capacitor : Element::Coil,
-                                 calculated.Check4 ? Element::Capacitor : Element::Coil};
+    const ElementChoice elements{ElementChosen(calculated, Impedance::Z1),
+                                 ElementChosen(calculated, Impedance::Z2)};
     return DesignMatch(given, request, calculated.decimalMark, elements, stubs);
 }
 

@@ -6,40 +6,29 @@
 #include <algorithm>
 #include <limits>
 
-#include "arith/reactance.h"
 #include "calc/entry_boxes.h"
 
 namespace morvane {
 
 namespace {
 
-using PartElement = ImpedanceParts::Element;
-
 double ValueOf(const FormState& form, EntryBox box) {
     return ReadBox(form, box).value;
 }
 
-ImpedanceParts PartsOf(const FormState& form, EntryBox resistance, bool coilChosen, EntryBox coil,
-                       EntryBox capacitor, EntryBox reactance) {
+ImpedanceParts PartsOf(const FormState& form, Impedance impedance, EntryBox resistance,
+                       EntryBox coil, EntryBox capacitor, EntryBox reactance) {
     if (form.entryMode == EntryMode::DirectReactances) {
-        return {ValueOf(form, resistance), PartElement::Reactance, ValueOf(form, reactance)};
+        return {ValueOf(form, resistance), std::nullopt, ValueOf(form, reactance)};
     }
-    if (coilChosen) {
-        return {ValueOf(form, resistance), PartElement::Coil, ValueOf(form, coil)};
+    if (ElementChosen(form, impedance) == Element::Coil) {
+        return {ValueOf(form, resistance), Element::Coil, ValueOf(form, coil)};
     }
-    return {ValueOf(form, resistance), PartElement::Capacitor, ValueOf(form, capacitor)};
+    return {ValueOf(form, resistance), Element::Capacitor, ValueOf(form, capacitor)};
 }
 
 ComplexImpedance ImpedanceAt(const ImpedanceParts& parts, double f) {
-    switch (parts.element) {
-        case PartElement::Coil:
-            return {parts.resistance, InductiveReactanceInDouble(parts.value, f)};
-        case PartElement::Capacitor:
-            return {parts.resistance, CapacitiveReactanceInDouble(parts.value, f)};
-        case PartElement::Reactance:
-            break;
-    }
-    return {parts.resistance, parts.value};
+    return {parts.resistance, ReactanceAt(parts, f)};
 }
 
 }  // namespace
@@ -48,9 +37,9 @@ LoadModel LoadOfCalculatedForm(const FormState& calculated, MatchedLoad load) {
     LoadModel model;
     model.load = load;
     model.z1 =
-        PartsOf(calculated, BoxOf("R1"), calculated.Check1, BoxOf("L1"), BoxOf("C1"), BoxOf("X1"));
+        PartsOf(calculated, Impedance::Z1, BoxOf("R1"), BoxOf("L1"), BoxOf("C1"), BoxOf("X1"));
     model.z2 =
-        PartsOf(calculated, BoxOf("R2"), calculated.Check3, BoxOf("L2"), BoxOf("C2"), BoxOf("X2"));
+        PartsOf(calculated, Impedance::Z2, BoxOf("R2"), BoxOf("L2"), BoxOf("C2"), BoxOf("X2"));
     return model;
 }
 
@@ -96,7 +85,7 @@ ComplexImpedance LoadImpedanceAt(const LoadModel& model, double f) {
 }
 
 bool HeldConstant(const LoadModel& model) {
-    return model.z1.element == PartElement::Reactance;
+    return !model.z1.element;
 }
 
 bool HoldsMeasured(MatchedLoad load, Impedance measured) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calc/form_state.h"
+#include "calc/impedance_parts.h"
 #include "calc/ladder_network.h"
 #include "calc/measured_load.h"
 
@@ -18,15 +19,6 @@ enum class MatchedLoad { Parallel, Series, Z1, Z2 };
 
 // The load's symbol as the results name it: "Zp", "Zs", "Z1", "Z2".
 std::string_view MatchedLoadSymbol(MatchedLoad load);
-
-// One impedance as the form describes it: a resistance (ohm) in series with a coil (uH), a
-// capacitor (pF) or, typed directly, a reactance (ohm) that is the same at every frequency.
-struct ImpedanceParts {
-    enum class Element { Coil, Capacitor, Reactance };
-    double resistance = 0.0;
-    Element element = Element::Coil;
-    double value = 0.0;
-};
 
 struct LoadModel {
     MatchedLoad load = MatchedLoad::Parallel;

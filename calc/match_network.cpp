@@ -30,8 +30,8 @@ double ValueIn(const MatchElement& element, ValueSet values) {
 
 double ReactanceAt(const MatchElement& element, ValueSet values, double f) {
     const double value = ValueIn(element, values);
-    return element.component == ComponentKind::Coil ? InductiveReactanceInDouble(value, f)
-                                                    : CapacitiveReactanceInDouble(value, f);
+    return element.component == Element::Coil ? InductiveReactanceInDouble(value, f)
+                                              : CapacitiveReactanceInDouble(value, f);
 }
 
 double SquaredModulus(ComplexImpedance z) {
@@ -51,7 +51,7 @@ MatchNetwork ComponentsOf(const Ladder& ladder, double f) {
                                   : -1.0 / element.immittance;
         // No element of zero reactance comes here: one that vanishes is left out.
         const bool coil = component.reactance > 0.0;
-        component.component = coil ? ComponentKind::Coil : ComponentKind::Capacitor;
+        component.component = coil ? Element::Coil : Element::Capacitor;
         component.value = coil ? InductanceOfReactance(component.reactance, f)
                                : CapacitanceOfReactance(component.reactance, f);
         component.e12 = NearestStandardValue(component.value, StandardSeries::E12);
@@ -95,7 +95,7 @@ SwrBand BandOfSwrTwo(std::span<const MatchElement> network, const LoadModel& loa
 FilterShape ShapeOf(std::span<const MatchElement> network) {
     const auto lowPassElement = [](const MatchElement& element) {
         return (element.connection == ElementConnection::Series) ==
-               (element.component == ComponentKind::Coil);
+               (element.component == Element::Coil);
     };
     if (std::all_of(network.begin(), network.end(), lowPassElement)) {
         return FilterShape::LowPass;

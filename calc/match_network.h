@@ -7,17 +7,17 @@
 #include <span>
 #include <vector>
 
+#include "calc/impedance_parts.h"
 #include "calc/ladder_network.h"
 #include "calc/match_load.h"
+#include "calc/swr_band.h"
 
 namespace morvane {
-
-enum class ComponentKind { Coil, Capacitor };
 
 // One component of a matching network.
 struct MatchElement {
     ElementConnection connection = ElementConnection::Series;
-    ComponentKind component = ComponentKind::Coil;
+    Element component = Element::Coil;
     double value = 0.0;      // uH for a coil, pF for a capacitor
     double reactance = 0.0;  // ohm at the design frequency: above zero for a coil
     double e12 = 0.0;        // the nearest standard values, in the unit of `value`
@@ -45,11 +45,6 @@ double StandingWaveRatio(double squaredReflection);
 // edge found in steps of a thousandth of a decade, then halved down to neighbouring doubles,
 // the one within SWR 2 taken. An edge beyond f / 100 or 100 f is none, and so is one beyond
 // the ends of the file that a measured load follows.
-struct SwrBand {
-    std::optional<double> from;
-    std::optional<double> to;
-};
-inline constexpr double kBandReach = 100.0;
 SwrBand BandOfSwrTwo(std::span<const MatchElement> network, const LoadModel& load,
                      ComplexImpedance source, double f);
 

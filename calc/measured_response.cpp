@@ -30,20 +30,7 @@ std::array<EntryBox, 4> OwnBoxes(Impedance impedance) {
 
 // The impedance beside the measured one, as the given quantities make it: its components,
 // or its typed resistance and reactance.
-struct OtherImpedance {
-    std::optional<ComponentImpedance> components;
-    double resistance = 0.0;
-    double reactance = 0.0;
-
-    Complex At(double f) const {
-        if (components) {
-            return {components->resistance, ReactanceAt(*components, f)};
-        }
-        return {resistance, reactance};
-    }
-};
-
-std::optional<OtherImpedance> ReadOther(const GivenTexts& given, Impedance measured) {
+std::optional<ImpedanceParts> ReadOther(const GivenTexts& given, Impedance measured) {
     const bool z1 = measured == Impedance::Z1;
     const EntryBox reactance = z1 ? BoxOf("X2") : BoxOf("X1");
     const EntryBox resistance = z1 ? BoxOf("R2") : BoxOf("R1");
@@ -53,7 +40,7 @@ std::optional<OtherImpedance> ReadOther(const GivenTexts& given, Impedance measu
         if (CheckEntry(r) != EntryVerdict::Accepted || CheckEntry(x) != EntryVerdict::Accepted) {
             return std::nullopt;
         }
-        return OtherImpedance{std::nullopt, ReadNumber(r), ReadNumber(x)};
+        return ImpedanceParts{ReadNumber(r), std::nullopt, ReadNumber(x)};
     }
     // Read beside a coil standing in for the measured impedance, which the reading needs.
     GivenTexts filled = given;
@@ -69,7 +56,7 @@ std::optional<OtherImpedance> ReadOther(const GivenTexts& given, Impedance measu
     if (!z) {
         return std::nullopt;
     }
-    return OtherImpedance{z1 ? z->z2 : z->z1, 0.0, 0.0};
+    return z1 ? z->z2 : z->z1;
 }
 
 // The connection's reactance in double at a point, with its sign as the resonances of a
@@ -95,7 +82,7 @@ std::optional<SignedReactance> ReactanceOf(Complex z1, Complex z2, Connection co
     return SignedReactance{ParallelReactanceSign(z1.re, z1.im, z2.re, z2.im), parallel.im};
 }
 
-void FindFor(Connection connection, const FrequencyResponse& response, const OtherImpedance& other,
+void FindFor(Connection connection, const FrequencyResponse& response, const ImpedanceParts& other,
              ResonanceReport& report) {
     struct Point {
         double frequency;
@@ -111,7 +98,7 @@ void FindFor(Connection connection, const FrequencyResponse& response, const Oth
         }
         const ImpedancePoint& point = load.points[i];
         const Complex measured{point.resistance, point.reactance};
-        const Complex beside = other.At(point.frequency);
+        const Complex beside{other.resistance, ReactanceAt(other, point.frequency)};
         const std::optional<SignedReactance> x = load.impedance == Impedance::Z1
                                                      ? ReactanceOf(measured, beside, connection)
                                                      : ReactanceOf(beside, measured, connection);
@@ -184,7 +171,7 @@ ResonanceReport ResonancesOfPoints(const FrequencyResponse& response) {
     if (!response.measured) {
         return report;
     }
-    const std::optional<OtherImpedance> other =
+    const std::optional<ImpedanceParts> other =
         ReadOther(response.given, response.measured->impedance);
     if (!other) {
         return report;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "arith/combination.h"
+#include "arith/result_format.h"
 #include "calc/form_state.h"
 
 namespace morvane {
@@ -60,6 +61,12 @@ consteval const ResultRule& ResultShownBy(std::string_view control) {
         }
     }
     throw "no result is shown by this control";
+}
+
+// A result's text as Calcola writes it from its number: the result format, or the phase's.
+inline std::string ResultText(const ResultRule& result, double value,
+                              std::string_view decimalMark) {
+    return result.phase ? FormatPhase(value, decimalMark) : FormatResult(value, decimalMark);
 }
 
 }  // namespace morvane

@@ -4,10 +4,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
-#include "calc/match_network.h"
+#include "calc/match_load.h"
 
 namespace morvane {
+
+// The frequencies (MHz) either side of f up to which the SWR stays at most 2; nothing for an
+// edge beyond f / kBandReach or kBandReach f, or beyond the file that a measured load follows.
+struct SwrBand {
+    std::optional<double> from;
+    std::optional<double> to;
+};
+inline constexpr double kBandReach = 100.0;
 
 // The band of SWR 2 around f of any network, given |Gamma|^2 at each frequency (MHz), found
 // as BandOfSwrTwo finds it for the L networks: steps of a thousandth of a decade, each edge

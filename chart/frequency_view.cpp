@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "arith/result_format.h"
+#include "calc/result_values.h"
 #include "chart/chart_numbers.h"
 
 namespace morvane {
@@ -23,16 +24,14 @@ constexpr const ResultRule& kSeriesPhase = ResultShownBy("Label30");
 constexpr double kModulusRoom = 1.25;
 constexpr double kPhaseRoom = 0.06;
 
-// The values of one result over the sweep: nothing where a point shows no number (a message,
-// or a modulus of zero, which a logarithmic axis cannot show).
+// The values of one result over the sweep, as Calcola computed them: nothing where a point
+// shows no number (a message, or a modulus of zero, which a logarithmic axis cannot show).
 std::vector<std::optional<double>> Values(const FrequencyResponse& response,
                                           const ResultRule& result, bool positiveOnly) {
     std::vector<std::optional<double>> values;
     values.reserve(response.points.size());
     for (const CalculationOutcome& point : response.points) {
-        std::optional<double> value =
-            point.message ? std::nullopt
-                          : ReadResult(point.form.*result.text, point.form.decimalMark);
+        std::optional<double> value = ResultValue(point, result);
         if (value && positiveOnly && !(*value > 0.0)) {
             value.reset();
         }
@@ -222,8 +221,9 @@ std::string FrequencyReadout(const FrequencyResponse& response, std::size_t inde
     }
     const auto part = [&point, decimalMark](const ResultRule& modulus, const ResultRule& phase) {
         return std::string(modulus.symbol) + " = " +
-               OhmText(point.form.*modulus.text, decimalMark) + ", " + std::string(phase.symbol) +
-               " = " + DegreeText(point.form.*phase.text, decimalMark);
+               OhmText(ResultText(point, modulus, decimalMark), decimalMark) + ", " +
+               std::string(phase.symbol) + " = " +
+               DegreeText(ResultText(point, phase, decimalMark), decimalMark);
     };
     return text + part(kParallelModulus, kParallelPhase) + "; " +
            part(kSeriesModulus, kSeriesPhase);

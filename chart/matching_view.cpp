@@ -82,7 +82,7 @@ std::string SwrText(double swr, std::string_view mark) {
 }
 
 std::string ElementName(const MatchElement& element) {
-    return std::string(element.component == ComponentKind::Coil ? "L" : "C") +
+    return std::string(element.component == Element::Coil ? "L" : "C") +
            (element.connection == ElementConnection::Series ? " in serie" : " in derivazione");
 }
 
@@ -157,7 +157,7 @@ std::vector<SchematicPart> Schematic(const MatchSolution& solution, MatchedLoad 
     for (std::size_t i = 0; i < count; ++i) {
         const MatchElement& element = solution.elements[i];
         const double x = 0.08 + step * static_cast<double>(i + 1);
-        const bool coil = element.component == ComponentKind::Coil;
+        const bool coil = element.component == Element::Coil;
         SchematicPart part;
         part.value = ComponentValueText(element.component, element.value, mark);
         if (element.connection == ElementConnection::Series) {
@@ -234,9 +234,8 @@ MatchingSolutionView SolutionView(std::size_t number, const MatchSolution& solut
 }
 }  // namespace
 
-std::string ComponentValueText(ComponentKind component, double value,
-                               std::string_view decimalMark) {
-    return component == ComponentKind::Coil
+std::string ComponentValueText(Element component, double value, std::string_view decimalMark) {
+    return component == Element::Coil
                ? EngineeringNotation(FormatResult(value * 1E-6, decimalMark), decimalMark, "H")
                : EngineeringNotation(FormatResult(value * 1E-12, decimalMark), decimalMark, "F");
 }

@@ -62,6 +62,6 @@ MatchingView DescribeMatchingView(const MatchDesign& design, const NetworkKinds&
                                   std::string_view decimalMark);
 
 // A component's value in engineering form from uH or pF: "1.2533 µH", "47.123 pF".
-std::string ComponentValueText(ComponentKind component, double value, std::string_view decimalMark);
+std::string ComponentValueText(Element component, double value, std::string_view decimalMark);
 
 }  // namespace morvane

@@ -16,4 +16,10 @@ std::vector<CoilLoop> CoilLoops(double length) {
     return loops;
 }
 
+CapacitorPlates CapacitorShape(double length) {
+    constexpr double kHalfGap = 3;  // from the middle to each plate
+    const double middle = length / 2;
+    return {middle - kHalfGap, middle + kHalfGap, 10, 2};
+}
+
 }  // namespace morvane

@@ -24,4 +24,17 @@ struct CoilLoop {
 // wide so that the turns read as a winding and not as a row of circles.
 std::vector<CoilLoop> CoilLoops(double length);
 
+// A capacitor as two plates across a line of `length`: a lead from 0 to the first plate, a
+// lead from the second plate to the end, each plate from -plateHalfHeight to +plateHalfHeight
+// across the line, drawn plateStroke thick (the leads as every line of a schematic).
+struct CapacitorPlates {
+    double firstPlate = 0.0;
+    double secondPlate = 0.0;
+    double plateHalfHeight = 0.0;
+    double plateStroke = 0.0;
+};
+
+// The plates stand a little apart about the middle of the line.
+CapacitorPlates CapacitorShape(double length);
+
 }  // namespace morvane

@@ -9,6 +9,7 @@
 #include "arith/combination.h"
 #include "arith/entry.h"
 #include "arith/result_format.h"
+#include "calc/result_values.h"
 #include "chart/chart_numbers.h"
 #include "chart/smith_overlays.h"
 
@@ -64,15 +65,33 @@ struct Shown {
     std::string value;
 };
 
-// Z1 and Z2 as they were calculated with, Zp and Zs as Calcola showed them.
-std::vector<Shown> CalculatedImpedances(const FormState& form) {
+constexpr const ResultRule& kParallelResistance = ResultShownBy("Label14");
+constexpr const ResultRule& kParallelReactance = ResultShownBy("Label17");
+constexpr const ResultRule& kSeriesResistance = ResultShownBy("Label37");
+constexpr const ResultRule& kSeriesReactance = ResultShownBy("Label34");
+
+// A connection's impedance from the numbers Calcola computed, with its text as Calcola wrote it.
+Shown Combined(Connection connection, const CombinationResult& numbers, const std::string& mark) {
+    const bool parallel = connection == Connection::Parallel;
+    const ResultRule& resistance = parallel ? kParallelResistance : kSeriesResistance;
+    const ResultRule& reactance = parallel ? kParallelReactance : kSeriesReactance;
+    const double r = resistance.value(numbers);
+    const double x = reactance.value(numbers);
+    const char* name = parallel ? "Zp" : "Zs";
+    return {
+        name,
+        parallel ? Trace::Parallel : Trace::Series,
+        {r, x},
+        ImpedanceText(name, ResultText(resistance, r, mark), ResultText(reactance, x, mark), mark)};
+}
+
+// Z1 and Z2 as they were calculated with, Zp and Zs as Calcola computed them, if it did.
+std::vector<Shown> CalculatedImpedances(const FormState& form,
+                                        const std::optional<CombinationResult>& numbers) {
     const std::string& mark = form.decimalMark;
     const double r1 = ReadNumber(form.Text1);
     const double r2 = ReadNumber(form.Text3);
-    const auto shown = [&form](const ResultRule& result) {
-        return ReadResult(form.*result.text, form.decimalMark).value_or(0.0);
-    };
-    return {
+    std::vector<Shown> shown = {
         {"Z1",
          Trace::Z1,
          {r1, form.X1},
@@ -81,34 +100,25 @@ std::vector<Shown> CalculatedImpedances(const FormState& form) {
          Trace::Z2,
          {r2, form.X2},
          ImpedanceText("Z2", FormatResult(r2, mark), FormatResult(form.X2, mark), mark)},
-        {"Zp",
-         Trace::Parallel,
-         {shown(ResultShownBy("Label14")), shown(ResultShownBy("Label17"))},
-         ImpedanceText("Zp", form.Label14, form.Label17, mark)},
-        {"Zs",
-         Trace::Series,
-         {shown(ResultShownBy("Label37")), shown(ResultShownBy("Label34"))},
-         ImpedanceText("Zs", form.Label37, form.Label34, mark)},
     };
+    if (numbers) {
+        shown.push_back(Combined(Connection::Parallel, *numbers, mark));
+        shown.push_back(Combined(Connection::Series, *numbers, mark));
+    }
+    return shown;
 }
 
-// A connection's impedance at one sweep point, as shown; nothing where a message stopped it.
-std::optional<std::complex<double>> ShownImpedance(const CalculationOutcome& point,
+// A connection's impedance at one sweep point, as Calcola computed it; nothing where a message
+// stopped it.
+std::optional<std::complex<double>> PointImpedance(const CalculationOutcome& point,
                                                    Connection connection) {
     if (point.message) {
         return std::nullopt;
     }
     const bool parallel = connection == Connection::Parallel;
-    const std::optional<double> r = ReadResult(
-        point.form.*(parallel ? ResultShownBy("Label14") : ResultShownBy("Label37")).text,
-        point.form.decimalMark);
-    const std::optional<double> x = ReadResult(
-        point.form.*(parallel ? ResultShownBy("Label17") : ResultShownBy("Label34")).text,
-        point.form.decimalMark);
-    if (!r || !x) {
-        return std::nullopt;
-    }
-    return std::complex<double>(*r, *x);
+    const CombinationResult& numbers = point.values.value();
+    return std::complex<double>((parallel ? kParallelResistance : kSeriesResistance).value(numbers),
+                                (parallel ? kParallelReactance : kSeriesReactance).value(numbers));
 }
 
 // Where an impedance is drawn: its reflection, or for a negative resistance (outside the
@@ -236,19 +246,17 @@ std::vector<Shown> MarkedImpedances(const SmithInput& input) {
     const FrequencyResponse* response = input.response;
     if (response == nullptr || !response->measured ||
         input.measuredPoint >= response->points.size()) {
-        return CalculatedImpedances(*input.calculated);
+        return CalculatedImpedances(*input.calculated, input.numbers);
     }
     const MeasuredLoad& load = *response->measured;
     const CalculationOutcome& point = response->points[input.measuredPoint];
-    std::vector<Shown> shown = CalculatedImpedances(point.form);
+    std::vector<Shown> shown =
+        CalculatedImpedances(point.form, point.message ? std::nullopt : point.values);
     const bool z1 = load.impedance == Impedance::Z1;
     Shown& measured = shown[z1 ? 0 : 1];
     measured.name = z1 ? "Z1" : "Z2";
     measured.impedance = MeasuredImpedance(load.points[input.measuredPoint]);
     measured.value = MeasuredValue(load, input.measuredPoint, point.form.decimalMark);
-    if (point.message) {
-        shown.resize(2);
-    }
     return shown;
 }
 
@@ -297,7 +305,7 @@ void AddPaths(SmithView& view, const SmithInput& input) {
         bool outside = false;
         for (std::size_t i = 0; i < input.response->points.size(); ++i) {
             const std::optional<std::complex<double>> impedance =
-                ShownImpedance(input.response->points[i], connection);
+                PointImpedance(input.response->points[i], connection);
             const bool negative = impedance && impedance->real() < 0.0;
             outside = outside || negative;
             if (!impedance || negative) {
@@ -475,11 +483,11 @@ std::string SmithReadout(const FrequencyResponse& response, std::size_t index, d
     std::string text = f + ".";
     for (Connection connection : {Connection::Parallel, Connection::Series}) {
         const bool parallel = connection == Connection::Parallel;
-        const std::string& r =
-            point.form.*(parallel ? ResultShownBy("Label14") : ResultShownBy("Label37")).text;
-        const std::string& x =
-            point.form.*(parallel ? ResultShownBy("Label17") : ResultShownBy("Label34")).text;
-        const std::optional<std::complex<double>> impedance = ShownImpedance(point, connection);
+        const std::string r =
+            ResultText(point, parallel ? kParallelResistance : kSeriesResistance, decimalMark);
+        const std::string x =
+            ResultText(point, parallel ? kParallelReactance : kSeriesReactance, decimalMark);
+        const std::optional<std::complex<double>> impedance = PointImpedance(point, connection);
         text += ' ';
         text += ImpedanceText(parallel ? "Zp" : "Zs", r, x, decimalMark);
         if (impedance) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "arith/combination.h"
 #include "calc/form_state.h"
 #include "calc/frequency_response.h"
 #include "chart/smith_shapes.h"
@@ -74,6 +75,7 @@ struct SmithView {
 
 struct SmithInput {
     const FormState* calculated = nullptr;        // the Calcola shown, if any
+    std::optional<CombinationResult> numbers;     // the numbers behind its results
     const FrequencyResponse* response = nullptr;  // its sweep, if it has one
     // With a measured impedance: the point whose impedances are marked (the one chosen).
     std::size_t measuredPoint = 0;

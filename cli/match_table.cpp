@@ -41,9 +41,9 @@ std::string ImpedanceText(ComplexImpedance z, std::string_view mark) {
 }
 
 // A component's value in henry or farad, from uH or pF.
-std::string ComponentValue(ComponentKind component, double value, std::string_view mark) {
-    return component == ComponentKind::Coil ? Engineering(value * 1E-6, mark, "H")
-                                            : Engineering(value * 1E-12, mark, "F");
+std::string ComponentValue(Element component, double value, std::string_view mark) {
+    return component == Element::Coil ? Engineering(value * 1E-6, mark, "H")
+                                      : Engineering(value * 1E-12, mark, "F");
 }
 
 std::string SwrText(double swr, std::string_view mark) {
@@ -99,7 +99,7 @@ void AppendElements(std::string& out, const MatchSolution& solution, std::string
         out += "  ";
         AppendPadded(out, WholeNumberText(i + 1), 11);
         AppendPadded(out, e.connection == ElementConnection::Series ? "serie" : "derivazione", 14);
-        AppendPadded(out, e.component == ComponentKind::Coil ? "L" : "C", 12);
+        AppendPadded(out, e.component == Element::Coil ? "L" : "C", 12);
         AppendPadded(out, ComponentValue(e.component, e.value, mark), 13);
         AppendPadded(out, Engineering(e.reactance, mark, "\u03A9"), 13);
         AppendPadded(out, ComponentValue(e.component, e.e12, mark), 13);

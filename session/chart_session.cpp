@@ -103,8 +103,9 @@ const std::string& ChartSession::DecimalMark() const {
 
 // ---- Events ----
 
-void ChartSession::Follow(const FormState& calculated) {
+void ChartSession::Follow(const FormState& calculated, const CombinationResult& numbers) {
     calculated_ = calculated;
+    calculatedNumbers_ = numbers;
     beside_ = calculated;
     // A new Calcola is designed at its own f, or at the file's point nearest to it.
     designFrequency_.reset();
@@ -530,6 +531,8 @@ std::string ChartSession::PlotsDescription() const {
 SmithView ChartSession::Smith(double fontSize, double markRadius) const {
     SmithInput input;
     input.calculated = Subject();
+    // The Calcola's numbers; with a measured file the marks stand at its point instead.
+    input.numbers = calculatedNumbers_;
     input.response = response_.get();
     // A measured impedance's marks stand at the chosen point of its file, or the start point.
     if (const std::optional<MeasuredMatchPoint> point = MeasuredPoint()) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "arith/combination.h"
 #include "calc/form_state.h"
 #include "calc/frequency_response.h"
 #include "calc/match_design.h"
@@ -71,8 +72,9 @@ class ChartSession {
 
     // ---- Events ----
 
-    // After a Calcola that succeeded. The range follows its f until one is applied.
-    void Follow(const FormState& calculated);
+    // After a Calcola that succeeded, with the numbers behind its results (ClickOutcome's).
+    // The range follows its f until one is applied.
+    void Follow(const FormState& calculated, const CombinationResult& numbers);
     // Whether any view shows; they do from the start. While none does (the page's chart
     // window before its first opening), a Calcola is taken at once, the range with it, but its
     // sweep and design, most of what a Calcola costs, wait until the views show again. The
@@ -207,6 +209,7 @@ class ChartSession {
     void SetPoint(std::size_t index);
 
     std::optional<FormState> calculated_;
+    std::optional<CombinationResult> calculatedNumbers_;
     // The form a measured impedance is combined with: as it stood when its file was opened,
     // then at each Calcola.
     std::optional<FormState> beside_;

@@ -198,9 +198,9 @@ void MainWindow::Click(std::string_view control) {
     ShowState();
     // The chart follows every Calcola that succeeds and keeps what it showed otherwise.
     if (outcome.effect == ClickEffect::Calculated) {
-        lastCalculated_ = state_;
+        lastCalculated_ = Calculated{state_, *outcome.result};
         if (chart_) {
-            chart_->Follow(state_);
+            chart_->Follow(state_, *outcome.result);
         }
     }
 }
@@ -210,7 +210,7 @@ void MainWindow::OpenChart() {
         chart_ = new ChartWindow(this);
         chart_->ReadFormWith([this] { return state_; });
         if (lastCalculated_) {
-            chart_->Follow(*lastCalculated_);
+            chart_->Follow(lastCalculated_->form, lastCalculated_->numbers);
         }
     }
     chart_->show();

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "arith/combination.h"
 #include "calc/form_state.h"
 
 namespace morvane {
@@ -59,9 +60,15 @@ class MainWindow : public QWidget {
     // Every result as "name<TAB>text" rows, parallel first: pastes into a spreadsheet.
     QString AllResults() const;
 
+    // The last Calcola that succeeded: its form and the numbers behind its results.
+    struct Calculated {
+        FormState form;
+        CombinationResult numbers;
+    };
+
     FormState state_;
-    std::optional<FormState> lastCalculated_;  // the form of the last Calcola that succeeded
-    ChartWindow* chart_ = nullptr;             // a window of its own, owned as this one's child
+    std::optional<Calculated> lastCalculated_;
+    ChartWindow* chart_ = nullptr;  // a window of its own, owned as this one's child
     QWidget* clientArea_ = nullptr;
     std::unordered_map<std::string_view, QWidget*> controls_;
 };

@@ -290,6 +290,11 @@ EMSCRIPTEN_BINDINGS(morvane_chart_descriptions) {
         .field("to", &CoilLoop::to)
         .field("radiusAlong", &CoilLoop::radiusAlong)
         .field("radiusAcross", &CoilLoop::radiusAcross);
+    value_object<CapacitorPlates>("CapacitorPlates")
+        .field("firstPlate", &CapacitorPlates::firstPlate)
+        .field("secondPlate", &CapacitorPlates::secondPlate)
+        .field("plateHalfHeight", &CapacitorPlates::plateHalfHeight)
+        .field("plateStroke", &CapacitorPlates::plateStroke);
     value_object<MatchingSolutionView>("MatchingSolutionView")
         .field("title", &MatchingSolutionView::title)
         .field("parts", &ListOf<&MatchingSolutionView::parts>,

@@ -63,7 +63,7 @@ class WebForm {
             [this] { ended_ = true; });
         calculated_ = outcome.effect == ClickEffect::Calculated;
         if (calculated_) {
-            chart_.Follow(state_);
+            chart_.Follow(state_, *outcome.result);
         }
         return message;
     }
@@ -167,7 +167,8 @@ EMSCRIPTEN_BINDINGS(morvane) {
         .function("showSwrCircles", &morvane::WebChart::ShowSwrCircles)
         .class_function("controls", &morvane::WebChart::Controls)
         .class_function("texts", &morvane::WebChart::Texts)
-        .class_function("coilLoops", &morvane::WebChart::CoilLoops);
+        .class_function("coilLoops", &morvane::WebChart::CoilLoops)
+        .class_function("capacitorShape", &morvane::WebChart::CapacitorShape);
     emscripten::class_<morvane::WebForm>("WebForm")
         .function("chart", &morvane::WebForm::Chart, emscripten::allow_raw_pointers())
         .constructor<std::string>()

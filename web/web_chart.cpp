@@ -229,6 +229,10 @@ val WebChart::CoilLoops() {
     return ArrayOf(morvane::CoilLoops(kSchematicElementLength));
 }
 
+CapacitorPlates WebChart::CapacitorShape() {
+    return morvane::CapacitorShape(kSchematicElementLength);
+}
+
 int WebChart::ChosenSolution() const {
     const std::optional<std::size_t> chosen = session_.ChosenSolution();
     return chosen ? static_cast<int>(*chosen) : -1;

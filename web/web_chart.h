@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "arith/combination.h"
 #include "calc/form_state.h"
+#include "chart/schematic_shapes.h"
 #include "chart/smith_view.h"
 #include "session/chart_session.h"
 
@@ -19,7 +21,9 @@ namespace morvane {
 class WebChart {
   public:
     // After a Calcola that succeeded.
-    void Follow(const FormState& calculated) { session_.Follow(calculated); }
+    void Follow(const FormState& calculated, const CombinationResult& numbers) {
+        session_.Follow(calculated, numbers);
+    }
     // The views shown (the chart window's script runs) or not yet: until then a Calcola is not
     // swept, so that the form's first result waits for no chart.
     void ShowViews(bool shown) { session_.ShowViews(shown); }
@@ -114,6 +118,8 @@ class WebChart {
     static emscripten::val Texts();
     // A coil's half turns along a schematic's element, as the window draws them.
     static emscripten::val CoilLoops();
+    // A capacitor's plates along a schematic's element, as the window draws them.
+    static CapacitorPlates CapacitorShape();
 
   private:
     ChartSession session_;

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "calc/commands.h"
+#include "calc/measured_response.h"
 #include "case_name.h"
 
 namespace morvane {
@@ -187,6 +189,17 @@ TEST(DescribeResponseTest, GivesTheSmallestAndLargestModulusOfEach) {
                   .find("Modulo del parallelo da 6.6798 \u03A9 a 42.415 \u03A9; modulo della "
                         "serie da 30.059 \u03A9 a 190.87 \u03A9."),
               std::string::npos);
+}
+
+// A measured file names its points and itself, in place of the kind of sweep.
+TEST(DescribeResponseTest, NamesTheMeasuredFile) {
+    auto load = std::make_shared<MeasuredLoad>();
+    load->fileName = "antenna.s1p";
+    load->points = {{6.5, 30, -40}, {7.1, 50, 10}, {7.5, 20, 5}};
+    const FrequencyResponse response = SweepMeasured(CalculatedCoils(), std::move(load));
+    const std::string described = DescribeResponse(response, ".");
+    const std::string opening = "Da 6.5000 MHz a 7.5000 MHz, 3 punti del file «antenna.s1p». ";
+    EXPECT_EQ(described.substr(0, opening.size()), opening) << described;
 }
 
 // Two shorts: every modulus is zero, the smallest and the largest alike.

@@ -101,8 +101,8 @@ double ParallelResistanceOf(Complex z) {
 double LoadedQOf(const MatchSolution& solution, double f, Complex source, Complex load) {
     const MatchElement& first = solution.elements.front();
     const MatchElement& last = solution.elements.back();
-    const double firstX = ReactanceOfPart(first.component == ComponentKind::Coil, first.value, f);
-    const double lastX = ReactanceOfPart(last.component == ComponentKind::Coil, last.value, f);
+    const double firstX = ReactanceOfPart(first.component == Element::Coil, first.value, f);
+    const double lastX = ReactanceOfPart(last.component == Element::Coil, last.value, f);
     if (solution.network == NetworkKind::Pi) {
         const double sourceEnd =
             ParallelResistanceOf(source) * std::fabs(-1 / firstX + (1.0 / source).imag());
@@ -140,7 +140,7 @@ void ExpectMatches(const MatchDesign& design, Complex load) {
         const Complex input = CascadeInput(PartsOf(solution), f, load);
         EXPECT_LE(ReflectionAgainst(input, design.source), 1e-9);
         for (const MatchElement& e : solution.elements) {
-            const bool coil = e.component == ComponentKind::Coil;
+            const bool coil = e.component == Element::Coil;
             EXPECT_GT(e.value, 0.0);
             EXPECT_EQ(e.reactance > 0.0, coil);
             const double reactance = ReactanceOfPart(coil, e.value, f);
@@ -504,7 +504,7 @@ INSTANTIATE_TEST_SUITE_P(Qs, LoadedQTest, testing::ValuesIn(kQCases),
 // rounding leaves it from the exact value.
 struct Published {
     ElementConnection connection;
-    ComponentKind component;
+    Element component;
     double value;
     double tolerance;
 };
@@ -531,8 +531,8 @@ const MatchSolution* FindSolution(const MatchDesign& design, NetworkKind network
 
 constexpr ElementConnection kSeries = ElementConnection::Series;
 constexpr ElementConnection kShunt = ElementConnection::Shunt;
-constexpr ComponentKind kCoil = ComponentKind::Coil;
-constexpr ComponentKind kCapacitor = ComponentKind::Capacitor;
+constexpr Element kCoil = Element::Coil;
+constexpr Element kCapacitor = Element::Capacitor;
 
 // Bowick, RF Circuit Design, example 4-1: a 100 ohm source to a 1000 ohm load at 100 MHz,
 // passing DC: Q = 3, a series coil of 477 nH and a shunt capacitor of 4.8 pF.
@@ -939,7 +939,7 @@ TEST(MatchDesign, EachShapeIsNamedByItsComponents) {
         int shuntCoils = 0;
         int shuntCapacitors = 0;
         for (const MatchElement& e : solution.elements) {
-            const bool coil = e.component == ComponentKind::Coil;
+            const bool coil = e.component == Element::Coil;
             if (e.connection == ElementConnection::Series) {
                 (coil ? seriesCoils : seriesCapacitors)++;
             } else {
@@ -1018,7 +1018,7 @@ TEST(MatchCsv, RowsReadBackToTheDesign) {
             const std::vector<std::string>& fields = rows[row];
             ASSERT_EQ(fields.size(), 13u);
             const MatchElement& e = solution.elements[p];
-            const bool coil = e.component == ComponentKind::Coil;
+            const bool coil = e.component == Element::Coil;
             EXPECT_EQ(fields[0], std::to_string(s + 1));
             EXPECT_EQ(fields[1], solution.network == NetworkKind::L    ? "L"
                                  : solution.network == NetworkKind::Pi ? "pi"

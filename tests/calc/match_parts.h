@@ -14,8 +14,8 @@ namespace morvane::testing_support {
 inline std::vector<Part> PartsOf(const MatchSolution& solution) {
     std::vector<Part> parts;
     for (const MatchElement& e : solution.elements) {
-        parts.push_back({e.connection == ElementConnection::Series,
-                         e.component == ComponentKind::Coil, e.value});
+        parts.push_back(
+            {e.connection == ElementConnection::Series, e.component == Element::Coil, e.value});
     }
     return parts;
 }

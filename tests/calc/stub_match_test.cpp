@@ -253,7 +253,7 @@ TEST(StubDesign, TheBandEdgesAreAtSwrTwo) {
     const MatchDesign design = DesignMatch(given, ForZ1(), ".", {}, WithStubs("75", "0.66"));
     ASSERT_EQ(design.outcome, MatchOutcome::Designed);
     ASSERT_FALSE(design.stubs.empty());
-    const LoadModel model{MatchedLoad::Z1, {100.0, ImpedanceParts::Element::Coil, 0.5}, {}};
+    const LoadModel model{MatchedLoad::Z1, {100.0, Element::Coil, 0.5}, {}};
     for (const StubSolution& stub : design.stubs) {
         for (const std::optional<double>& edge : {stub.band.from, stub.band.to}) {
             ASSERT_TRUE(edge);

@@ -18,6 +18,11 @@ FormState Calculated(FormState form) {
     return form;
 }
 
+CombinationResult NumbersOf(FormState calculated) {
+    return Calculate(calculated, [](const std::string& message) { ADD_FAILURE() << message; })
+        .value_or(CombinationResult{});
+}
+
 FormState TwoCoils(const char* mark) {
     FormState form;
     form.decimalMark = mark;

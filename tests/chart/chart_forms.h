@@ -27,6 +27,8 @@ FormState Direct(const char* r1, const char* x1, const char* r2, const char* x2)
 
 // Calcola run on a form; a message it shows fails the test.
 FormState Calculated(FormState form);
+// The numbers behind the results of a form that Calcola has run on, as it computes them.
+CombinationResult NumbersOf(FormState calculated);
 
 // The two coils' form with Z1 or Z2 measured in "antenna.s1p" at these points.
 FrequencyResponse MeasuredCoils(const char* mark, Impedance measured,

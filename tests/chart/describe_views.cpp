@@ -280,6 +280,7 @@ void DescribeForm(const std::string& line) {
     } else {
         SmithInput input;
         input.calculated = calculated;
+        input.numbers = outcome.values;
         input.response = swept;
         input.reference = reference.value;
         input.referenceText = referenceText;

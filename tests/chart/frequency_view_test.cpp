@@ -59,12 +59,13 @@ TEST_F(TwoCoilsView, BothPlotsShareTheFrequencyAxis) {
 }
 
 // The smallest modulus is |Zp| = 6.6798 ohm at 0.1 MHz, the largest |Zs| = 190.87 ohm at
-// 10 MHz; both phases stay within 3.6 ... 81.0 degrees.
+// 10 MHz; both phases stay within 3.6 ... 81.0 degrees. The axes are framed on the numbers
+// Calcola computed (the coils' reactances in single precision), not on the five digits shown.
 TEST_F(TwoCoilsView, TheValueAxesFrameTheCurvesWithRoomToSpare) {
     EXPECT_EQ(view_.modulus.y.title, "|Z| [\u03A9]");
     EXPECT_TRUE(view_.modulus.y.logarithmic);
-    EXPECT_DOUBLE_EQ(view_.modulus.y.low, 6.6798 / 1.25);
-    EXPECT_DOUBLE_EQ(view_.modulus.y.high, 190.87 * 1.25);
+    EXPECT_NEAR(view_.modulus.y.low, 6.67981317762756 / 1.25, 1E-13);
+    EXPECT_NEAR(view_.modulus.y.high, 190.86795441808624 * 1.25, 1E-12);
     EXPECT_EQ(Labels(view_.modulus.y), (std::vector<std::string>{"10", "20", "50", "100", "200"}));
     // At least -90 ... 90 degrees, and 6 % of that beyond each end: no trace on the frame.
     EXPECT_EQ(view_.phase.y.title, "fase [\u00B0]");
@@ -93,8 +94,9 @@ TEST_F(TwoCoilsView, CurvesRunOverEveryPoint) {
     EXPECT_NEAR(parallel.runs[0].points.front().y, 0.058741, 1E-6);
     // 190.87 ohm as far below the top.
     EXPECT_NEAR(view_.modulus.curves[1].runs[0].points.back().y, 1 - 0.058741, 1E-6);
-    // 3.6 degrees of 201.6.
-    EXPECT_NEAR(CurvePointAt(view_.phase.curves[1], 0)->y, 104.4 / 201.6, 1E-12);
+    // 3.5953 degrees (shown as 3.6) of 201.6.
+    EXPECT_NEAR(CurvePointAt(view_.phase.curves[1], 0)->y, (100.8 + 3.595273879653366) / 201.6,
+                1E-12);
     EXPECT_FALSE(CurvePointAt(parallel, 1001).has_value());
 }
 

@@ -343,5 +343,18 @@ TEST(SchematicShapes, ACoilIsFourHalfTurnsAlongItsElement) {
     EXPECT_EQ(kSchematicElementLength, 40);
 }
 
+// The capacitor both front ends draw: two plates 6 px apart about the element's middle, each
+// 20 px tall and 2 px thick.
+TEST(SchematicShapes, ACapacitorIsTwoPlatesAboutTheMiddle) {
+    const CapacitorPlates plates = CapacitorShape(40);
+    EXPECT_EQ(plates.firstPlate, 17);
+    EXPECT_EQ(plates.secondPlate, 23);
+    EXPECT_EQ(plates.plateHalfHeight, 10);
+    EXPECT_EQ(plates.plateStroke, 2);
+    const CapacitorPlates shorter = CapacitorShape(30);
+    EXPECT_EQ(shorter.firstPlate, 12);
+    EXPECT_EQ(shorter.secondPlate, 18);
+}
+
 }  // namespace
 }  // namespace morvane

@@ -23,6 +23,9 @@ SmithInput Input(const FormState* form, const FrequencyResponse* response = null
                  double fontSize = 0.045) {
     SmithInput input;
     input.calculated = form;
+    if (form != nullptr) {
+        input.numbers = NumbersOf(*form);
+    }
     input.response = response;
     input.fontSize = fontSize;
     input.markRadius = fontSize * 4 / 11;
@@ -120,6 +123,10 @@ TEST(SmithViewTest, TheCalculatedImpedancesAreLabelledAndDescribed) {
     // Z1 / Z0 = 0.2 + j0.12566: its reflection is -0.64859 + j0.17264.
     EXPECT_NEAR(view.marks[0].at.x, -0.64859 * view.radius, 1E-5);
     EXPECT_NEAR(view.marks[0].at.y, 0.17264 * view.radius, 1E-5);
+    // Zs = 30 + j18.849556 ohm as Calcola computed it (the series reactance in single
+    // precision), not the 18.850 shown: its reflection is -0.1842543 + j0.2790334.
+    EXPECT_NEAR(view.marks[3].at.x, -0.1842543156357149 * view.radius, 1E-9);
+    EXPECT_NEAR(view.marks[3].at.y, 0.2790333500548423 * view.radius, 1E-9);
     EXPECT_EQ(view.marks[0].value, "Z1 = 10.000 \u03A9 + j6.2832 \u03A9");
     EXPECT_EQ(view.marks[0].readout,
               "Z1 = 10.000 \u03A9 + j6.2832 \u03A9: |\u0393| = 0.6712, \u2220\u0393 = 165.1\u00B0, "

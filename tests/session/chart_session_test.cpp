@@ -27,6 +27,11 @@ void ExpectOpening(const std::string& text, const std::string& expected) {
     EXPECT_EQ(text.substr(0, expected.size()), expected) << text;
 }
 
+// A Calcola that succeeded, followed as the window and the page follow it: with its numbers.
+void FollowCalcola(ChartSession& session, const FormState& calculated) {
+    session.Follow(calculated, testing_support::NumbersOf(calculated));
+}
+
 // The coils of TwoCoils calculated at 7 MHz, in the given mark.
 FormState CoilsAt7(const char* mark) {
     FormState form = TwoCoils(mark);
@@ -68,24 +73,24 @@ void StartFrom(ChartSession& session, Start start) {
         case Start::Nothing:
             return;
         case Start::Coils:
-            session.Follow(TwoCoils("."));
+            FollowCalcola(session, TwoCoils("."));
             return;
         case Start::CoilsOutside:
-            session.Follow(TwoCoils("."));
+            FollowCalcola(session, TwoCoils("."));
             ASSERT_FALSE(session.ApplyRange("20", "30", true));
             return;
         case Start::Direct:
-            session.Follow(testing_support::Direct("10", "5", "20", "7"));
+            FollowCalcola(session, testing_support::Direct("10", "5", "20", "7"));
             return;
         case Start::MeasuredAt7:
-            session.Follow(CoilsAt7("."));
+            FollowCalcola(session, CoilsAt7("."));
             ASSERT_FALSE(session.OpenMeasured(Antenna()));
             return;
         case Start::MeasuredFirst:
             ASSERT_FALSE(session.OpenMeasured(Antenna()));
             return;
         case Start::MeasuredParallel:
-            session.Follow(CoilsAt7("."));
+            FollowCalcola(session, CoilsAt7("."));
             ASSERT_FALSE(session.OpenMeasured(Antenna()));
             ASSERT_FALSE(session.ApplyMatching(
                 {MatchedLoad::Parallel, "50", "0", true, false, false, "", ""}));
@@ -182,7 +187,7 @@ const RangeCase kRanges[] = {
      Start::Nothing,
      [](ChartSession& session) {
          ASSERT_FALSE(session.ApplyRange("2", "3", false));
-         session.Follow(TwoCoils("."));
+         FollowCalcola(session, TwoCoils("."));
      },
      std::nullopt,
      {"2", "3", false, true},
@@ -231,7 +236,7 @@ const RangeCase kRanges[] = {
      Start::Nothing,
      [](ChartSession& session) {
          ASSERT_FALSE(session.ApplyRange("2", "3", false));
-         session.Follow(TwoCoils("."));
+         FollowCalcola(session, TwoCoils("."));
          ASSERT_FALSE(session.OpenMeasured(Antenna()));
          session.RemoveMeasured();
      },
@@ -261,7 +266,7 @@ const RangeCase kRanges[] = {
      [](ChartSession& session) {
          FormState direct = testing_support::Direct("10", "5", "20", "7");
          testing_support::Type(direct, {{EntryBox::Text5, "5"}});
-         session.Follow(direct);
+         FollowCalcola(session, direct);
      },
      kDirect,
      {"0.1", "10", true, true},
@@ -300,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, RangeTest, ::testing::ValuesIn(kRanges), CaseNa
 
 TEST(ChartSessionReadouts, HintsUntilAPointIsChosen) {
     ChartSession session;
-    session.Follow(TwoCoils("."));
+    FollowCalcola(session, TwoCoils("."));
     EXPECT_EQ(session.FrequencyReadoutText(),
               "Punta una curva, o usa le frecce sul grafico, per leggere i valori di un punto.");
     EXPECT_EQ(session.SmithReadoutText(),
@@ -313,13 +318,13 @@ TEST(ChartSessionReadouts, HintsUntilAPointIsChosen) {
     ExpectOpening(session.SmithReadoutText(), "f = 1.0000 MHz. ");
     EXPECT_EQ(session.SmithDescription(), session.SmithReadoutText());
     // A new sweep chooses nothing yet.
-    session.Follow(TwoCoils("."));
+    FollowCalcola(session, TwoCoils("."));
     EXPECT_FALSE(session.ChosenPoint().has_value());
 }
 
 TEST(ChartSessionReadouts, AnImpedancePointedAtIsReadOutUntilAPointIsChosen) {
     ChartSession session;
-    session.Follow(TwoCoils("."));
+    FollowCalcola(session, TwoCoils("."));
     const SmithView shown = session.Smith(0.05, 0.02);
     session.PointAtSmith(shown, shown.marks.at(0).at, 0.01);
     ExpectOpening(session.SmithReadoutText(),
@@ -333,7 +338,7 @@ TEST(ChartSessionReadouts, AnImpedancePointedAtIsReadOutUntilAPointIsChosen) {
     session.PointAtSmith(shown, shown.marks.at(0).at, 0.01);
     session.ChoosePoint(0);
     ExpectOpening(session.SmithReadoutText(), "Z1 = 10.000 \u03A9 + j6.2832 \u03A9");
-    session.Follow(TwoCoils("."));
+    FollowCalcola(session, TwoCoils("."));
     EXPECT_EQ(session.SmithReadoutText(),
               "Punta un'impedenza o un percorso, o usa le frecce "
               "sulla carta, per leggerne i valori.");
@@ -341,7 +346,7 @@ TEST(ChartSessionReadouts, AnImpedancePointedAtIsReadOutUntilAPointIsChosen) {
 
 TEST(ChartSessionReadouts, TheSmithChartAsDrawnIsWhatIsDescribed) {
     ChartSession session;
-    session.Follow(TwoCoils("."));
+    FollowCalcola(session, TwoCoils("."));
     SmithView drawn;
     drawn.description = "Z0 = 50 \u03A9. as drawn";
     EXPECT_EQ(session.SmithDescription(&drawn), "Z0 = 50 \u03A9. as drawn");
@@ -351,7 +356,7 @@ TEST(ChartSessionReadouts, TheSmithChartAsDrawnIsWhatIsDescribed) {
 
 TEST(ChartSessionReadouts, ZeroIsNoReference) {
     ChartSession session;
-    session.Follow(TwoCoils("."));
+    FollowCalcola(session, TwoCoils("."));
     EXPECT_EQ(session.ApplyReference("0"), "Z0 deve essere maggiore di zero.");
     EXPECT_EQ(session.ReferenceText(), "50");
     EXPECT_FALSE(session.ApplyReference("75"));
@@ -431,9 +436,9 @@ const SolutionCase kSolutions[] = {
      },
      true},
     {"ANewCalcolaClearsIt", Start::MeasuredAt7,
-     [](ChartSession& session) { session.Follow(CoilsAt7(".")); }, false},
+     [](ChartSession& session) { FollowCalcola(session, CoilsAt7(".")); }, false},
     {"ANewCalcolaOfTheFormClearsIt", Start::Coils,
-     [](ChartSession& session) { session.Follow(TwoCoils(".")); }, false},
+     [](ChartSession& session) { FollowCalcola(session, TwoCoils(".")); }, false},
     {"RemovingTheFileClearsIt", Start::MeasuredAt7,
      [](ChartSession& session) { session.RemoveMeasured(); }, false},
     {"OpeningTheFileAgainClearsIt", Start::MeasuredAt7,
@@ -562,7 +567,7 @@ INSTANTIATE_TEST_SUITE_P(Applied, ApplyMatchingTest, ::testing::ValuesIn(kApplie
 
 TEST(ChartSessionMatching, OnlyARowOfTheListIsChosen) {
     ChartSession session;
-    session.Follow(TwoCoils("."));
+    FollowCalcola(session, TwoCoils("."));
     const std::size_t rows = session.Matching().solutions.size();
     ASSERT_GE(rows, 1u);
     session.ChooseSolution(0);
@@ -624,7 +629,7 @@ TEST(ChartSessionMatching, BeforeAnyCalcolaTheNoteAndTheRequestWaits) {
     // Taken without a design to check it against, and used by the first Calcola.
     EXPECT_FALSE(
         session.ApplyMatching({MatchedLoad::Series, "75", "0", true, false, false, "", ""}));
-    session.Follow(TwoCoils("."));
+    FollowCalcola(session, TwoCoils("."));
     ASSERT_NE(session.Design(), nullptr);
     EXPECT_EQ(session.Design()->matchedLoad, MatchedLoad::Series);
     EXPECT_DOUBLE_EQ(session.Design()->source.real(), 75.0);
@@ -632,7 +637,7 @@ TEST(ChartSessionMatching, BeforeAnyCalcolaTheNoteAndTheRequestWaits) {
 
 TEST(ChartSessionMatching, TheFormsDefaultsAreFiftyAndZero) {
     ChartSession session;
-    session.Follow(TwoCoils("."));
+    FollowCalcola(session, TwoCoils("."));
     ASSERT_NE(session.Design(), nullptr);
     EXPECT_EQ(session.Design()->source, ComplexImpedance(50.0, 0.0));
     EXPECT_EQ(session.Design()->matchedLoad, MatchedLoad::Parallel);
@@ -715,7 +720,7 @@ TEST(ChartSessionMeasured, EachCalcolaGivesTheOtherImpedanceAnew) {
     const FormState empty;
     ASSERT_FALSE(session.OpenMeasured(Antenna(), &empty));
     ASSERT_TRUE(session.Response()->points[0].message.has_value());
-    session.Follow(CoilsAt7("."));
+    FollowCalcola(session, CoilsAt7("."));
     EXPECT_FALSE(session.Response()->points[0].message.has_value());
     // The form's f chooses the point designed for: 7.1 MHz is the nearest to 7 MHz.
     EXPECT_DOUBLE_EQ(session.Design()->frequency, 7.1);
@@ -981,7 +986,7 @@ TEST(ChartSessionDesignFrequency, AChosenPointFillsTheBoxAndACalcolaEmptiesIt) {
     session.ChoosePoint(2);
     EXPECT_EQ(session.DesignFrequencyText(), "7.5");
     EXPECT_DOUBLE_EQ(session.Design()->frequency, 7.5);
-    session.Follow(CoilsAt7("."));
+    FollowCalcola(session, CoilsAt7("."));
     EXPECT_EQ(session.DesignFrequencyText(), "");
     EXPECT_DOUBLE_EQ(session.Design()->frequency, 7.1);
 }
@@ -1040,7 +1045,7 @@ INSTANTIATE_TEST_SUITE_P(Copies, CopyTest, ::testing::ValuesIn(kCopies), CaseNam
 
 TEST(ChartSessionCaptions, EachViewAddsItsOwnLines) {
     ChartSession session;
-    session.Follow(testing_support::Trap());
+    FollowCalcola(session, testing_support::Trap());
     const std::vector<std::string> frequency = session.Caption(ChartTab::Frequency);
     ASSERT_GE(frequency.size(), 2u);
     EXPECT_EQ(frequency.back(), "Risonanza parallelo: 15.915 MHz");
@@ -1054,7 +1059,7 @@ TEST(ChartSessionCaptions, EachViewAddsItsOwnLines) {
 
 TEST(ChartSessionCaptions, TheSmithChartsNotesGoUnderIt) {
     ChartSession session;
-    session.Follow(testing_support::Direct("-10", "5", "20", "7"));
+    FollowCalcola(session, testing_support::Direct("-10", "5", "20", "7"));
     const std::vector<std::string> smith = session.Caption(ChartTab::Smith);
     const std::vector<std::string> table = session.Caption(ChartTab::Table);
     ASSERT_GT(smith.size(), table.size() + 1);

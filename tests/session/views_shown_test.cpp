@@ -23,6 +23,11 @@ namespace {
 using testing_support::CaseName;
 using testing_support::TwoCoils;
 
+// A Calcola that succeeded, passed on with the numbers behind its results.
+void FollowCalcola(ChartSession& session, const FormState& calculated) {
+    session.Follow(calculated, testing_support::NumbersOf(calculated));
+}
+
 // The coils of TwoCoils calculated at `mhz`.
 FormState CoilsAt(const char* mhz) {
     FormState form = TwoCoils(".");
@@ -81,50 +86,50 @@ MORVANE_PRINTS_AS_NAME(HiddenCase)
 
 const HiddenCase kHidden[] = {
     {"TheFirstCalcola", [](ChartSession&) {},
-     [](ChartSession& session) { session.Follow(CoilsAt("1")); }, "0.1", "10", "0.1,10,"},
+     [](ChartSession& session) { FollowCalcola(session, CoilsAt("1")); }, "0.1", "10", "0.1,10,"},
     {"OnlyTheLastOfSeveral", [](ChartSession&) {},
      [](ChartSession& session) {
-         session.Follow(CoilsAt("1"));
-         session.Follow(CoilsAt("2"));
+         FollowCalcola(session, CoilsAt("1"));
+         FollowCalcola(session, CoilsAt("2"));
      },
      "0.2", "20", "0.2,10,"},
     // Direct reactances read no f: the range of the Calcola before them stays.
     {"ReactancesAfterCoilsKeepTheCoilsRange", [](ChartSession&) {},
      [](ChartSession& session) {
-         session.Follow(CoilsAt("3"));
-         session.Follow(testing_support::Direct("10", "5", "20", "7"));
+         FollowCalcola(session, CoilsAt("3"));
+         FollowCalcola(session, testing_support::Direct("10", "5", "20", "7"));
      },
      "0.3", "30", ""},
     {"AnAppliedRangeStays",
      [](ChartSession& session) {
-         session.Follow(CoilsAt("1"));
+         FollowCalcola(session, CoilsAt("1"));
          ASSERT_FALSE(session.ApplyRange("20", "30", true));
      },
-     [](ChartSession& session) { session.Follow(CoilsAt("2")); }, "20", "30", "20,10,"},
+     [](ChartSession& session) { FollowCalcola(session, CoilsAt("2")); }, "20", "30", "20,10,"},
     {"AChosenPointIsLeft",
      [](ChartSession& session) {
-         session.Follow(CoilsAt("1"));
+         FollowCalcola(session, CoilsAt("1"));
          session.StepPoint(PointStep::Next);
          session.StepPoint(PointStep::Next);
      },
-     [](ChartSession& session) { session.Follow(CoilsAt("1")); }, "0.1", "10", "0.1,10,"},
+     [](ChartSession& session) { FollowCalcola(session, CoilsAt("1")); }, "0.1", "10", "0.1,10,"},
     {"AMeasuredFileStaysWithTheNewCalcolaBesideIt",
      [](ChartSession& session) {
-         session.Follow(CoilsAt("7"));
+         FollowCalcola(session, CoilsAt("7"));
          ASSERT_FALSE(session.OpenMeasured(Antenna()));
      },
-     [](ChartSession& session) { session.Follow(CoilsAt("7.5")); }, "6.5", "7.5",
+     [](ChartSession& session) { FollowCalcola(session, CoilsAt("7.5")); }, "6.5", "7.5",
      "6.5,300.00E-01,"},
     {"AnAppliedDesignIsMadeAgainAtTheNewF",
      [](ChartSession& session) {
-         session.Follow(CoilsAt("7"));
+         FollowCalcola(session, CoilsAt("7"));
          ASSERT_FALSE(session.OpenMeasured(Antenna()));
          ASSERT_FALSE(session.ApplyMatching(
              {MatchedLoad::Parallel, "50", "0", true, false, false, "", "7.3"}));
          ASSERT_FALSE(session.Matching().solutions.empty());
          session.ChooseSolution(0);
      },
-     [](ChartSession& session) { session.Follow(CoilsAt("6.5")); }, "6.5", "7.5",
+     [](ChartSession& session) { FollowCalcola(session, CoilsAt("6.5")); }, "6.5", "7.5",
      "6.5,300.00E-01,"},
 };
 
@@ -164,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(ViewsShown, HiddenViewsTest, ::testing::ValuesIn(kHidde
 TEST(HiddenViews, NothingIsSweptUntilTheyShow) {
     ChartSession session;
     session.ShowViews(false);
-    session.Follow(CoilsAt("1"));
+    FollowCalcola(session, CoilsAt("1"));
     // Still hidden, told so again.
     session.ShowViews(false);
     EXPECT_EQ(session.Response(), nullptr);
@@ -184,7 +189,7 @@ TEST(HiddenViews, ShownAgainWithoutACalcolaChangesNothing) {
         SCOPED_TRACE(hiddenAtTheCalcola ? "hidden at the Calcola" : "shown at the Calcola");
         ChartSession session;
         session.ShowViews(!hiddenAtTheCalcola);
-        session.Follow(CoilsAt("1"));
+        FollowCalcola(session, CoilsAt("1"));
         session.ShowViews(true);
         session.StepPoint(PointStep::Next);
         const ChartRevisions before = session.Revisions();
@@ -201,9 +206,9 @@ TEST(HiddenViews, ShownAgainWithoutACalcolaChangesNothing) {
 TEST(HiddenViews, ShownAgainACalcolaSweepsAtOnce) {
     ChartSession session;
     session.ShowViews(false);
-    session.Follow(CoilsAt("1"));
+    FollowCalcola(session, CoilsAt("1"));
     session.ShowViews(true);
-    session.Follow(CoilsAt("2"));
+    FollowCalcola(session, CoilsAt("2"));
     ASSERT_NE(session.Response(), nullptr);
     EXPECT_DOUBLE_EQ(PointFrequency(*session.Response(), 0), 0.2);
 }

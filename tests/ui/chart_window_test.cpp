@@ -678,8 +678,9 @@ class ChartWindowTest : public QObject {
         }
         QVERIFY(view.modulus.y.logarithmic);
         QCOMPARE(QString::fromStdString(view.modulus.y.title), QString("|Z| [\u03A9]"));
+        // Framed on the moduli Calcola computed (6.6798 and 190.87 ohm as shown).
         QCOMPARE(std::make_pair(view.modulus.y.low, view.modulus.y.high),
-                 std::make_pair(6.6798 / 1.25, 190.87 * 1.25));
+                 std::make_pair(6.67981317762756 / 1.25, 190.86795441808624 * 1.25));
         QCOMPARE(LabelsOf(view.modulus.y), QStringList({"10", "20", "50", "100", "200"}));
         // The phases at least from -90 to 90 degrees, with room beyond: no trace on the frame.
         QCOMPARE(QString::fromStdString(view.phase.y.title), QString("fase [\u00B0]"));

@@ -542,6 +542,12 @@ class ChartTest(unittest.TestCase):
         coils = self.run_js("return [...document.querySelectorAll('#matchingSchematic path')]"
                             ".map((p) => p.getAttribute('d')).filter((d) => d.startsWith('M0 0A'))")
         self.assertEqual(coils, ["M0 0A5 7 0 0 1 10 0A5 7 0 0 1 20 0A5 7 0 0 1 30 0A5 7 0 0 1 40 0"])
+        # The shunt capacitor as the window draws it: leads to plates 6 px apart, 20 px tall, 2 px thick.
+        plates = self.run_js("return [...document.querySelectorAll('#matchingSchematic path')]"
+                             ".filter((p) => p.getAttribute('d').startsWith('M17 '))"
+                             ".map((p) => [p.previousElementSibling?.getAttribute('d') ?? null,"
+                             " p.getAttribute('d'), p.getAttribute('stroke-width')])")
+        self.assertEqual(plates, [["M0 0H17M23 0H40", "M17 -10V10M23 -10V10", "2"]])
         self.assertTrue(self.element("copySolution").is_enabled())
         self.element("matchingSolutions").send_keys(Keys.ARROW_DOWN)
         self.assertEqual([selected for _, selected in self.options()], ["false", "true"])

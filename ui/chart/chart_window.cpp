@@ -286,8 +286,8 @@ QWidget* ChartWindow::BuildTableTab() {
     return tablePages_;
 }
 
-void ChartWindow::Follow(const FormState& calculated) {
-    session_.Follow(calculated);
+void ChartWindow::Follow(const FormState& calculated, const CombinationResult& numbers) {
+    session_.Follow(calculated, numbers);
     ShowSession();
 }
 

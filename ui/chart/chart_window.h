@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "arith/combination.h"
 #include "calc/form_state.h"
 #include "calc/frequency_response.h"
 #include "calc/measured_load.h"
@@ -42,7 +43,7 @@ class ChartWindow : public QWidget {
 
     // After a Calcola that succeeded: shows that form. The range follows its f until the user
     // chooses one of their own.
-    void Follow(const FormState& calculated);
+    void Follow(const FormState& calculated, const CombinationResult& numbers);
     // Where the form as it stands is read when a measured file is opened: the other
     // impedance is combined with the file from its boxes at once, with no Calcola.
     void ReadFormWith(std::function<FormState()> form) { form_ = std::move(form); }

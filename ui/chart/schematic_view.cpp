@@ -27,16 +27,18 @@ void Coil(QPainter& p, double x0, double length) {
     p.drawPath(path);
 }
 
-// A capacitor as two plates across the same line.
+// A capacitor as chart/ shapes it, on a line from (x0, 0) to (x0 + length, 0).
 void Capacitor(QPainter& p, double x0, double length) {
-    const double middle = x0 + length / 2;
-    const double gap = 3;
-    p.drawLine(QPointF(x0, 0), QPointF(middle - gap, 0));
-    p.drawLine(QPointF(middle + gap, 0), QPointF(x0 + length, 0));
+    const CapacitorPlates plates = CapacitorShape(length);
+    const double first = x0 + plates.firstPlate;
+    const double second = x0 + plates.secondPlate;
+    const double half = plates.plateHalfHeight;
+    p.drawLine(QPointF(x0, 0), QPointF(first, 0));
+    p.drawLine(QPointF(second, 0), QPointF(x0 + length, 0));
     p.save();
-    p.setPen(QPen(kInk, 2));
-    p.drawLine(QPointF(middle - gap, -10), QPointF(middle - gap, 10));
-    p.drawLine(QPointF(middle + gap, -10), QPointF(middle + gap, 10));
+    p.setPen(QPen(kInk, plates.plateStroke));
+    p.drawLine(QPointF(first, -half), QPointF(first, half));
+    p.drawLine(QPointF(second, -half), QPointF(second, half));
     p.restore();
 }
 

@@ -675,6 +675,7 @@ const tableView = {
 const schematicHeight = 140;
 const elementLength = chartTexts.elementLength;
 const coilLoops = engine.WebChart.coilLoops();
+const capacitor = engine.WebChart.capacitorShape();
 
 // A coil as its half turns, or a capacitor as two plates, along a line of elementLength from
 // (0, 0); the caller turns and places it.
@@ -686,10 +687,11 @@ function elementShape(coil) {
         }
         return element('path', {d, fill: 'none'});
     }
-    const middle = elementLength / 2;
+    const {firstPlate, secondPlate, plateHalfHeight: half} = capacitor;
     const shape = element('g');
-    shape.append(element('path', {d: `M0 0H${middle - 3}M${middle + 3} 0H${elementLength}`}),
-        element('path', {d: `M${middle - 3} -10V10M${middle + 3} -10V10`, 'stroke-width': 2}));
+    shape.append(element('path', {d: `M0 0H${firstPlate}M${secondPlate} 0H${elementLength}`}),
+        element('path', {d: `M${firstPlate} ${-half}V${half}M${secondPlate} ${-half}V${half}`,
+            'stroke-width': capacitor.plateStroke}));
     return shape;
 }
 
