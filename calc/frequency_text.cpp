@@ -13,6 +13,9 @@ namespace morvane {
 
 namespace {
 
+// The longest plain text written in place of a scientific one.
+constexpr std::int64_t kLongestPlainText = 24;
+
 // An exponent this large in magnitude leaves every double's range many times over; held there,
 // it cannot overflow while the point moves.
 constexpr std::int64_t kExponentBound = 100000;
@@ -76,6 +79,12 @@ Decimal DecimalOf(std::string_view number) {
     return d;
 }
 
+// The length of PlainText(d), measured before it is made: its zeros may be many.
+std::int64_t PlainLength(const Decimal& d) {
+    const auto count = static_cast<std::int64_t>(d.digits.size());
+    return d.exponent >= 0 ? count + d.exponent : count > -d.exponent ? count + 1 : 2 - d.exponent;
+}
+
 std::string PlainText(const Decimal& d) {
     const auto count = static_cast<std::int64_t>(d.digits.size());
     if (d.exponent >= 0) {
@@ -114,11 +123,9 @@ std::string MegahertzText(std::string_view number, int powerOfTen) {
     d.exponent += powerOfTen;
     // Compared as the shortest form of a double chooses, whose exponent has its plus sign: so
     // 10000 is "10000", as EntryText writes it, and 1e5 "1e05". The plain form is measured
-    // before it is made: its zeros may be many.
+    // before it is made.
     const auto count = static_cast<std::int64_t>(d.digits.size());
-    const std::int64_t plainLength = d.exponent >= 0       ? count + d.exponent
-                                     : count > -d.exponent ? count + 1
-                                                           : 2 - d.exponent;
+    const std::int64_t plainLength = PlainLength(d);
     std::string scientific = ScientificText(d);
     const bool plusSign = d.exponent + count - 1 >= 0;
     const std::string text =
@@ -126,6 +133,17 @@ std::string MegahertzText(std::string_view number, int powerOfTen) {
             ? PlainText(d)
             : std::move(scientific);
     return d.negative ? "-" + text : text;
+}
+
+std::string PlainNumberText(std::string_view text) {
+    const Decimal d = DecimalOf(text);
+    if (d.digits.empty()) {
+        return "0";
+    }
+    if (PlainLength(d) > kLongestPlainText) {
+        return std::string(text);
+    }
+    return d.negative ? "-" + PlainText(d) : PlainText(d);
 }
 
 std::string WithDecimalMark(std::string_view text, std::string_view decimalMark) {

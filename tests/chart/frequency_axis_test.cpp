@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The frequency axes: labelled in the unit in which the range's top reads from 1 to below
+// 1000, the title naming it, the ticks where the values in MHz put them.
+#include "chart/frequency_axis.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "case_name.h"
+
+namespace morvane {
+namespace {
+
+std::vector<std::string> Labels(const Axis& axis) {
+    std::vector<std::string> labels;
+    for (const Tick& tick : axis.ticks) {
+        if (!tick.label.empty()) {
+            labels.push_back(tick.label);
+        }
+    }
+    return labels;
+}
+
+struct AxisCase {
+    const char* name;
+    double low;  // MHz
+    double high;
+    bool logarithmic;
+    std::string title;
+    std::vector<std::string> labels;
+};
+
+MORVANE_PRINTS_AS_NAME(AxisCase)
+
+class FrequencyAxisTest : public testing::TestWithParam<AxisCase> {};
+
+TEST_P(FrequencyAxisTest, LabelsInTheUnitOfTheRange) {
+    const AxisCase& row = GetParam();
+    const Axis axis = FrequencyAxis(row.low, row.high, row.logarithmic, ",");
+    EXPECT_EQ(axis.title, row.title);
+    EXPECT_EQ(Labels(axis), row.labels);
+    // The values stay in MHz, where the curves and the markers are placed.
+    EXPECT_EQ(axis.low, row.low);
+    EXPECT_EQ(axis.high, row.high);
+    EXPECT_EQ(axis.logarithmic, row.logarithmic);
+}
+
+const AxisCase kAxes[] = {
+    {"HertzBelowOneKilohertz",
+     0.0001,
+     0.0009,
+     false,
+     "f [Hz]",
+     {"100", "200", "300", "400", "500", "600", "700", "800", "900"}},
+    {"KilohertzFromOneKilohertz",
+     0.0005,
+     0.001,
+     false,
+     "f [kHz]",
+     {"0,5", "0,6", "0,7", "0,8", "0,9", "1"}},
+    {"KilohertzBelowOneMegahertz",
+     0.5,
+     0.999,
+     false,
+     "f [kHz]",
+     {"500", "600", "700", "800", "900"}},
+    {"MegahertzFromOneMegahertz",
+     0.5,
+     1.0,
+     false,
+     "f [MHz]",
+     {"0,5", "0,6", "0,7", "0,8", "0,9", "1"}},
+    {"MegahertzBelowOneGigahertz",
+     990.0,
+     999.99,
+     false,
+     "f [MHz]",
+     {"990", "992", "994", "996", "998"}},
+    {"GigahertzFromOneGigahertz",
+     990.0,
+     1000.0,
+     false,
+     "f [GHz]",
+     {"0,99", "0,992", "0,994", "0,996", "0,998", "1"}},
+    {"ThousandsOfGigahertzStayGigahertz",
+     1E6,
+     5E6,
+     false,
+     "f [GHz]",
+     {"1000", "1500", "2000", "2500", "3000", "3500", "4000", "4500", "5000"}},
+    // A W-band file, 75.35 to 110 GHz: too narrow for 1, 2 and 5 on a logarithmic axis.
+    {"AGigahertzFileOnALogarithmicAxis",
+     75350.0,
+     110000.0,
+     true,
+     "f [GHz]",
+     {"80", "90", "100", "110"}},
+    {"KilohertzOnALogarithmicAxis", 0.1, 0.9, true, "f [kHz]", {"100", "200", "500"}},
+    {"DecadesInGigahertz",
+     1E-3,
+     1E3,
+     true,
+     "f [GHz]",
+     {"1E-06", "1E-05", "1E-04", "0,001", "0,01", "0,1", "1"}},
+    {"ADipoleFile", 6.5, 7.5, false, "f [MHz]", {"6,6", "6,8", "7", "7,2", "7,4"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ranges, FrequencyAxisTest, testing::ValuesIn(kAxes),
+                         testing_support::CaseName<AxisCase>);
+
+// A tick stands where its value in MHz lies, whatever unit labels it.
+TEST(FrequencyAxis, PlacesTicksByTheirValue) {
+    const Axis axis = FrequencyAxis(990.0, 1000.0, false, ".");
+    ASSERT_EQ(axis.ticks.size(), 6U);
+    EXPECT_EQ(axis.ticks.front().at, 0.0);
+    EXPECT_EQ(axis.ticks[1].at, 0.2);
+    EXPECT_EQ(axis.ticks.back().at, 1.0);
+}
+
+}  // namespace
+}  // namespace morvane
