@@ -16,6 +16,7 @@
 #include "chart/captions.h"
 #include "chart/chart_numbers.h"
 #include "session/chart_controls.h"
+#include "session/exported_pictures.h"
 
 namespace morvane {
 
@@ -663,12 +664,17 @@ std::vector<std::string> ChartSession::Caption(ChartTab tab) const {
                 input.more = LinesOf(frequency_->resonances);
             }
             break;
-        case ChartTab::Smith:
+        case ChartTab::Smith: {
             input.referenceText = referenceText_;
             input.more = SmithNotes();
+            const std::vector<std::string> solution = SmithSolutionLines(*this);
+            input.more.insert(input.more.end(), solution.begin(), solution.end());
+            break;
+        }
+        case ChartTab::Matching:
+            input.more = MatchingCaptionLines(*this);
             break;
         case ChartTab::Table:
-        case ChartTab::Matching:
             break;
     }
     return ExportCaption(input);
