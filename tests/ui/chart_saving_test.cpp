@@ -150,20 +150,23 @@ class ChartSavingTest : public QObject {
     // the saved Touchstone file; the axes in GHz.
     void aGigahertzFileAsItWroteIt() {
         CalculateAndOpenChart();
-        const QString file = WriteFile("misure/banda-w.s1p",
-                                       "# GHz S RI R 50\n75.35 0 0\n92.5 0.2 0.1\n110 0.5 0\n");
+        // 75.35 GHz times 1000 in doubles is 75349.99999999999; 500 GHz in MHz is "5e05" in
+        // the shortest text of its double.
+        const QString file = WriteFile("misure/gigahertz.s1p",
+                                       "# GHz S RI R 50\n75.35 0 0\n92.5 0.2 0.1\n500 0.5 0\n");
         InNextDialog(file);
         ClickOn(Button("openMeasured"));
         QCOMPARE(Box("rangeFrom")->text(), QString("75350"));
-        QCOMPARE(Box("rangeTo")->text(), QString("110000"));
+        QCOMPARE(Box("rangeTo")->text(), QString("500000"));
         QCOMPARE(QString::fromStdString(Charts()->View()->modulus.x.title), QString("f [GHz]"));
         QCOMPARE(QString::fromStdString(Charts()->View()->modulus.x.ticks.back().label),
-                 QString("110"));
+                 QString("500"));
         QCOMPARE(QString::fromStdString(Charts()->View()->phase.x.title), QString("f [GHz]"));
         Tabs()->setCurrentIndex(2);
         auto* table = Chart()->findChild<QTableView*>("sweepTable");
         QCOMPARE(table->model()->index(0, 0).data().toString(), QString("75350"));
-        QCOMPARE(table->model()->index(1, 0).data().toString(), WithMark("92500"));
+        QCOMPARE(table->model()->index(1, 0).data().toString(), QString("92500"));
+        QCOMPARE(table->model()->index(2, 0).data().toString(), QString("500000"));
 
         const QString data = folder_->filePath("risultati/dati.csv");
         InNextDialog(data);
@@ -171,7 +174,8 @@ class ChartSavingTest : public QObject {
         const QList<QByteArray> rows = FileContent(data).split('\n');
         QVERIFY(rows.size() > 3);
         QVERIFY2(rows[1].startsWith("75350,"), rows[1].constData());
-        QVERIFY2(rows[3].startsWith("110000,"), rows[3].constData());
+        // The saved data are morvane-calc --csv's, the file's digits in the shortest form.
+        QVERIFY2(rows[3].startsWith("5e05,"), rows[3].constData());
 
         const QString touchstone = folder_->filePath("risultati/s11.s1p");
         InNextDialog(touchstone);
@@ -179,7 +183,7 @@ class ChartSavingTest : public QObject {
         const QByteArray written = FileContent(touchstone);
         QVERIFY2(written.contains("\n75350 "), written.constData());
         QVERIFY2(written.contains("\n92500 "), written.constData());
-        QVERIFY2(written.contains("\n110000 "), written.constData());
+        QVERIFY2(written.contains("\n500000 "), written.constData());
     }
 
     // The Smith chart saved with a solution's path on it names the solution and the frequency
