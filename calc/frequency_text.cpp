@@ -79,12 +79,6 @@ Decimal DecimalOf(std::string_view number) {
     return d;
 }
 
-// The length of PlainText(d), measured before it is made: its zeros may be many.
-std::int64_t PlainLength(const Decimal& d) {
-    const auto count = static_cast<std::int64_t>(d.digits.size());
-    return d.exponent >= 0 ? count + d.exponent : count > -d.exponent ? count + 1 : 2 - d.exponent;
-}
-
 std::string PlainText(const Decimal& d) {
     const auto count = static_cast<std::int64_t>(d.digits.size());
     if (d.exponent >= 0) {
@@ -123,9 +117,11 @@ std::string MegahertzText(std::string_view number, int powerOfTen) {
     d.exponent += powerOfTen;
     // Compared as the shortest form of a double chooses, whose exponent has its plus sign: so
     // 10000 is "10000", as EntryText writes it, and 1e5 "1e05". The plain form is measured
-    // before it is made.
+    // before it is made: its zeros may be many.
     const auto count = static_cast<std::int64_t>(d.digits.size());
-    const std::int64_t plainLength = PlainLength(d);
+    const std::int64_t plainLength = d.exponent >= 0       ? count + d.exponent
+                                     : count > -d.exponent ? count + 1
+                                                           : 2 - d.exponent;
     std::string scientific = ScientificText(d);
     const bool plusSign = d.exponent + count - 1 >= 0;
     const std::string text =
@@ -140,10 +136,12 @@ std::string PlainNumberText(std::string_view text) {
     if (d.digits.empty()) {
         return "0";
     }
-    if (PlainLength(d) > kLongestPlainText) {
+    // Made before it is measured: the exponent is held near 100000, and so are its zeros.
+    std::string plain = PlainText(d);
+    if (static_cast<std::int64_t>(plain.size()) > kLongestPlainText) {
         return std::string(text);
     }
-    return d.negative ? "-" + PlainText(d) : PlainText(d);
+    return d.negative ? "-" + plain : plain;
 }
 
 std::string WithDecimalMark(std::string_view text, std::string_view decimalMark) {
