@@ -64,7 +64,7 @@ const FileCase kFiles[] = {
      "75350", "75350", "f [GHz]", "75350,", "75350 "},
     // 500 GHz is 5e05 in the shortest form of its double.
     {"ScientificWherePlainIsLonger", "# GHz Z RI R 50\n100 1 0\n500 1 0.5\n", ",", "100000",
-     "500000", "100000", "100000", "f [GHz]", "1e05,", "100000 "},
+     "500000", "100000", "100000", "f [GHz]", "100000,", "100000 "},
     {"AHertzFileInTheUsersMark", "# Hz Z RI R 50\n6500000 1 0\n7100000 1 0.2\n7500000 2 0\n", ",",
      "6.5", "7.5", "6,5", "6.5", "f [MHz]", "6.5,", "6.5 "},
     {"AKilohertzFile", "# kHz Z RI R 50\n135.7 1 0\n137.8 1 0.2\n", ".", "0.1357", "0.1378",

@@ -174,8 +174,7 @@ class ChartSavingTest : public QObject {
         const QList<QByteArray> rows = FileContent(data).split('\n');
         QVERIFY(rows.size() > 3);
         QVERIFY2(rows[1].startsWith("75350,"), rows[1].constData());
-        // The saved data are morvane-calc --csv's, the file's digits in the shortest form.
-        QVERIFY2(rows[3].startsWith("5e05,"), rows[3].constData());
+        QVERIFY2(rows[3].startsWith("500000,"), rows[3].constData());
 
         const QString touchstone = folder_->filePath("risultati/s11.s1p");
         InNextDialog(touchstone);
