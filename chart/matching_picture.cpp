@@ -16,7 +16,8 @@ MatchingPicture DescribeMatchingPicture(const MatchingView& view, std::optional<
         return picture;
     }
     picture.above.insert(picture.above.end(), view.header.begin(), view.header.end());
-    if (chosen && *chosen < view.solutions.size()) {
+    // A row is chosen only in the list shown.
+    if (chosen) {
         const MatchingSolutionView& solution = view.solutions[*chosen];
         picture.parts = solution.parts;
         picture.below = solution.lines;

@@ -40,7 +40,9 @@ std::vector<std::string> SmithSolutionLines(const ChartSession& session) {
 }
 
 std::vector<std::string> MatchingCaptionLines(const ChartSession& session) {
-    if (session.Design() == nullptr || session.Matching().note) {
+    // Without a design, or with no solution to show, the view is a note: nothing was designed
+    // to be named.
+    if (session.Matching().note) {
         return {};
     }
     std::vector<std::string> lines = {"Progetto a " + DesignFrequency(session)};

@@ -144,6 +144,30 @@ const AxisCase kAxes[] = {
 INSTANTIATE_TEST_SUITE_P(Ranges, FrequencyAxisTest, testing::ValuesIn(kAxes),
                          testing_support::CaseName<AxisCase>);
 
+struct UnitCase {
+    const char* name;
+    double megahertz;
+    FrequencyUnit unit;
+};
+
+MORVANE_PRINTS_AS_NAME(UnitCase)
+
+class FrequencyUnitTest : public testing::TestWithParam<UnitCase> {};
+
+TEST_P(FrequencyUnitTest, ReadsFromOneToBelowAThousand) {
+    EXPECT_EQ(FrequencyUnitFor(GetParam().megahertz), GetParam().unit);
+}
+
+const UnitCase kUnits[] = {
+    {"JustBelowOneKilohertz", 0.000999, {"Hz", -6}}, {"OneKilohertz", 0.001, {"kHz", -3}},
+    {"JustBelowOneMegahertz", 0.999, {"kHz", -3}},   {"OneMegahertz", 1.0, {"MHz", 0}},
+    {"JustBelowOneGigahertz", 999.999, {"MHz", 0}},  {"OneGigahertz", 1000.0, {"GHz", 3}},
+    {"AThousandGigahertz", 1E6, {"GHz", 3}},         {"OneHertz", 1E-6, {"Hz", -6}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Frequencies, FrequencyUnitTest, testing::ValuesIn(kUnits),
+                         testing_support::CaseName<UnitCase>);
+
 // A tick stands where its value in MHz lies, whatever unit labels it.
 TEST(FrequencyAxis, PlacesTicksByTheirValue) {
     const Axis axis = FrequencyAxis(990.0, 1000.0, false, ".");
