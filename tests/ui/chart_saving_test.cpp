@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
@@ -20,13 +22,16 @@
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 #include "expected_mark.h"
 #include "open_window.h"
+#include "ui/chart/chart_style.h"
 #include "ui/chart/chart_window.h"
 #include "ui/chart/frequency_charts.h"
+#include "ui/chart/matching_picture_painter.h"
 #include "ui/main_window.h"
 
 using namespace morvane;
@@ -238,6 +243,45 @@ class ChartSavingTest : public QObject {
         QVERIFY2(SvgTexts(smith).contains(Spaceless(WithMark("Percorso di adattamento: " + first +
                                                              ", progettata a f = 100.00 MHz"))),
                  qPrintable(SvgTexts(smith)));
+    }
+
+    // A line too long for the picture wraps within its width less the padding on both sides,
+    // and the picture is as tall as its lines.
+    void aLongLineWrapsWithinThePadding() {
+        MatchingPicture picture;
+        picture.above.emplace_back();
+        for (int word = 0; word < 2000; ++word) {
+            picture.above.front() += "i ";
+        }
+        const QFont font = ChartFont();
+        const QSize size = MatchingPictureSize(picture, font, 560);
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PaintMatchingPicture(painter, picture, font, 560);
+        painter.end();
+        int left = size.width();
+        int right = -1;
+        int bottom = -1;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    bottom = y;
+                }
+            }
+        }
+        // Between 8 and 552 px, the lines of narrow letters filling it to within a letter.
+        QVERIFY2(left >= 8, qPrintable(QString::number(left)));
+        QVERIFY2(right < 552, qPrintable(QString::number(right)));
+        QVERIFY2(right > 544, qPrintable(QString::number(right)));
+        // Many lines, the last one's ink within the padding under it.
+        QVERIFY2(size.height() > 20 * QFontMetrics(font).height(),
+                 qPrintable(QString::number(size.height())));
+        QVERIFY2(bottom < size.height() - 8, qPrintable(QString::number(bottom)));
+        QVERIFY2(bottom > size.height() - 8 - QFontMetrics(font).height(),
+                 qPrintable(QString::number(bottom)));
     }
 
   private:

@@ -27,11 +27,13 @@ double Lines(QPainter* painter, const std::vector<std::string>& lines, const QFo
     double y = top;
     for (const std::string& line : lines) {
         const QString text = QtText(line);
-        const QRectF box(kPadding, y, width - 2 * kPadding, 1E6);
+        // Laid out within the width less the padding on both sides, as tall as its lines.
+        const QRectF area(kPadding, y, width - 2 * kPadding, 0);
+        const double height = metrics.boundingRect(area, Qt::TextWordWrap, text).height();
         if (painter != nullptr) {
-            painter->drawText(box, Qt::TextWordWrap, text);
+            painter->drawText(area.adjusted(0, 0, 0, height), Qt::TextWordWrap, text);
         }
-        y += metrics.boundingRect(box, Qt::TextWordWrap, text).height();
+        y += height;
     }
     return y - top;
 }
@@ -49,7 +51,6 @@ double Layout(QPainter* painter, const MatchingPicture& picture, const QFont& fo
         if (painter != nullptr) {
             painter->save();
             painter->translate(0, y);
-            painter->setPen(Qt::black);
             PaintSchematic(*painter, QSizeF(width, kSchematicHeight), picture.parts);
             painter->restore();
         }
