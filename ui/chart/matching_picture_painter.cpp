@@ -27,11 +27,13 @@ double Lines(QPainter* painter, const std::vector<std::string>& lines, const QFo
     double y = top;
     for (const std::string& line : lines) {
         const QString text = QtText(line);
-        // Laid out within the width less the padding on both sides, as tall as its lines.
-        const QRectF area(kPadding, y, width - 2 * kPadding, 0);
-        const double height = metrics.boundingRect(area, Qt::TextWordWrap, text).height();
+        // Laid out from its top edge within the width less the padding on both sides, as tall
+        // as its lines.
+        const QRectF edge(QPointF(kPadding, y), QPointF(width - kPadding, y));
+        const double height = metrics.boundingRect(edge, Qt::TextWordWrap, text).height();
         if (painter != nullptr) {
-            painter->drawText(area.adjusted(0, 0, 0, height), Qt::TextWordWrap, text);
+            painter->drawText(QRectF(edge.topLeft(), QSizeF(edge.width(), height)),
+                              Qt::TextWordWrap, text);
         }
         y += height;
     }
