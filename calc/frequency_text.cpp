@@ -13,6 +13,9 @@ namespace morvane {
 
 namespace {
 
+// The longest plain text written in place of a scientific one.
+constexpr std::int64_t kLongestPlainText = 24;
+
 // An exponent this large in magnitude leaves every double's range many times over; held there,
 // it cannot overflow while the point moves.
 constexpr std::int64_t kExponentBound = 100000;
@@ -126,6 +129,19 @@ std::string MegahertzText(std::string_view number, int powerOfTen) {
             ? PlainText(d)
             : std::move(scientific);
     return d.negative ? "-" + text : text;
+}
+
+std::string PlainNumberText(std::string_view text) {
+    const Decimal d = DecimalOf(text);
+    if (d.digits.empty()) {
+        return "0";
+    }
+    // Made before it is measured: the exponent is held near 100000, and so are its zeros.
+    std::string plain = PlainText(d);
+    if (static_cast<std::int64_t>(plain.size()) > kLongestPlainText) {
+        return std::string(text);
+    }
+    return d.negative ? "-" + plain : plain;
 }
 
 std::string WithDecimalMark(std::string_view text, std::string_view decimalMark) {

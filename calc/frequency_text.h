@@ -18,6 +18,11 @@ namespace morvane {
 // needless zero and no plus sign; it reads back as the nearest double to the file's number.
 std::string MegahertzText(std::string_view number, int powerOfTen);
 
+// A number's text in that shape written plain, every digit kept, as a box or a column of MHz
+// shows it: "1e05" is "100000", "5e-04" "0.0005", "7.1" stays "7.1". A plain form of over 24
+// characters (beyond a picosecond's or a petahertz's worth of zeros) keeps the text as it is.
+std::string PlainNumberText(std::string_view text);
+
 // A number's text ("7.05") with the decimal mark of the user's regional settings ("7,05").
 std::string WithDecimalMark(std::string_view text, std::string_view decimalMark);
 

@@ -26,8 +26,10 @@ std::string TypedText(double value) {
     return value < 0 ? "-1e999" : "1e999";
 }
 
+// As the file wrote it, plain as a box or a column of MHz shows it: 500 GHz is "500000".
 std::string FrequencyTyped(const ImpedancePoint& point) {
-    return point.frequencyText.empty() ? EntryText(point.frequency) : point.frequencyText;
+    return point.frequencyText.empty() ? EntryText(point.frequency)
+                                       : PlainNumberText(point.frequencyText);
 }
 
 }  // namespace

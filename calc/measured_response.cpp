@@ -237,8 +237,9 @@ std::string ResponseTouchstone(const FrequencyResponse& response, Connection con
             continue;
         }
         if (const std::optional<Complex> s11 = ReflectionOf(*point.values, connection, z0)) {
-            // The frequency as Calcola read it: the box holds it in its shortest exact text.
-            AppendTouchstonePoint(out, ReadNumber(point.form.Text5), *s11);
+            // The frequency as Calcola read it: the box holds it as the file wrote it, or in
+            // its shortest exact text.
+            AppendTouchstonePoint(out, point.form.Text5, *s11);
         }
     }
     return out;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "arith/number_text.h"
+#include "calc/frequency_text.h"
 
 namespace morvane {
 
@@ -63,6 +64,15 @@ std::optional<Complex> ReflectionOf(const CombinationResult& values, Connection 
 
 void AppendTouchstonePoint(std::string& out, double frequency, Complex s11) {
     AppendShortest(out, frequency);
+    out += ' ';
+    AppendShortest(out, s11.re);
+    out += ' ';
+    AppendShortest(out, s11.im);
+    out += '\n';
+}
+
+void AppendTouchstonePoint(std::string& out, std::string_view frequency, Complex s11) {
+    out += PlainNumberText(frequency);
     out += ' ';
     AppendShortest(out, s11.re);
     out += ' ';

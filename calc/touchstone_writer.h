@@ -35,5 +35,8 @@ std::optional<Complex> ReflectionOf(const CombinationResult& values, Connection 
 // the shortest text that reads back as the same double (the shortest form of std::to_chars),
 // ended with LF.
 void AppendTouchstonePoint(std::string& out, double frequency, Complex s11);
+// The same with the frequency in MHz as its box holds it ("7.1", a file's "75350" or "5e05"),
+// written plain with every digit (PlainNumberText): "500000".
+void AppendTouchstonePoint(std::string& out, std::string_view frequency, Complex s11);
 
 }  // namespace morvane

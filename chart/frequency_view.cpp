@@ -9,6 +9,7 @@
 #include "arith/result_format.h"
 #include "calc/result_values.h"
 #include "chart/chart_numbers.h"
+#include "chart/frequency_axis.h"
 
 namespace morvane {
 
@@ -152,10 +153,8 @@ FrequencyView DescribeFrequencyView(const FrequencyResponse& response,
     const Sweep& sweep = response.sweep;
     const double low = std::min(sweep.start, sweep.end);
     const double high = std::max(sweep.start, sweep.end);
-    const std::string frequencyTitle = "f [MHz]";
     FrequencyView view;
-    const Axis x = sweep.logarithmic ? LogarithmicAxis(frequencyTitle, low, high, decimalMark)
-                                     : LinearAxis(frequencyTitle, low, high, decimalMark);
+    const Axis x = FrequencyAxis(low, high, sweep.logarithmic, decimalMark);
     view.pointX.reserve(response.points.size());
     for (std::size_t i = 0; i < response.points.size(); ++i) {
         view.pointX.push_back(AxisPosition(x, PointFrequency(response, i)));

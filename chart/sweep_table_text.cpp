@@ -3,6 +3,7 @@
 
 #include "chart/sweep_table_text.h"
 
+#include "calc/frequency_text.h"
 #include "calc/results.h"
 
 namespace morvane {
@@ -29,13 +30,9 @@ std::string SweepTableHeader(std::size_t column) {
 std::string SweepTableCell(const CalculationOutcome& point, std::size_t column,
                            std::string_view decimalMark) {
     if (column == kFrequencyColumn) {
-        // Typed in by the sweep, with the point of the entry rules.
-        std::string f = point.form.*RuleOf(BoxOf("f")).text;
-        const std::size_t mark = f.find('.');
-        if (mark != std::string::npos) {
-            f.replace(mark, 1, decimalMark);
-        }
-        return f;
+        // Typed in by the sweep, or as a measured file wrote it, with the point of the entry
+        // rules; a column of MHz shows it plain: 500 GHz is "500000", not "5e05".
+        return WithDecimalMark(PlainNumberText(point.form.*RuleOf(BoxOf("f")).text), decimalMark);
     }
     if (column == kMessageColumn) {
         return point.message.value_or("");

@@ -39,10 +39,11 @@ constexpr double kLargestMultiple = 1E15;
 // Room for the rounding of a range's ends computed from doubles.
 constexpr double kSlack = 1E-9;
 
-// The multiples of `step` between low and high, labelled, each placed by `place`.
+// The multiples of `step` between low and high, labelled in the unit of 10^labelExponent, each
+// placed by `place`.
 template <typename Place>
 std::vector<Tick> Multiples(double low, double high, Decimal step, std::string_view decimalMark,
-                            const Place& place) {
+                            int labelExponent, const Place& place) {
     const double size = ValueOf(step);
     const double first = std::ceil(low / size - kSlack);
     const double last = std::floor(high / size + kSlack);
@@ -52,8 +53,8 @@ std::vector<Tick> Multiples(double low, double high, Decimal step, std::string_v
     }
     for (auto k = static_cast<long long>(first); k <= static_cast<long long>(last); ++k) {
         const Decimal value{k * step.mantissa, step.exponent};
-        ticks.push_back(
-            {place(ValueOf(value)), TickText(value.mantissa, value.exponent, decimalMark)});
+        ticks.push_back({place(ValueOf(value)),
+                         TickText(value.mantissa, value.exponent - labelExponent, decimalMark)});
     }
     return ticks;
 }
@@ -91,10 +92,11 @@ double AxisPosition(const Axis& axis, double value) {
     return (value - axis.low) / (axis.high - axis.low);
 }
 
-Axis LinearAxis(std::string title, double low, double high, std::string_view decimalMark) {
+Axis LinearAxis(std::string title, double low, double high, std::string_view decimalMark,
+                int labelExponent) {
     Axis axis{std::move(title), low, high, false, {}};
     if (UsableRange(low, high)) {
-        axis.ticks = Multiples(low, high, EvenStep(high - low, 9), decimalMark,
+        axis.ticks = Multiples(low, high, EvenStep(high - low, 9), decimalMark, labelExponent,
                                [&axis](double value) { return AxisPosition(axis, value); });
     }
     return axis;
@@ -112,12 +114,13 @@ Axis AngleAxis(std::string title, double low, double high, std::string_view deci
             break;
         }
     }
-    axis.ticks = Multiples(low, high, step, decimalMark,
+    axis.ticks = Multiples(low, high, step, decimalMark, 0,
                            [&axis](double value) { return AxisPosition(axis, value); });
     return axis;
 }
 
-Axis LogarithmicAxis(std::string title, double low, double high, std::string_view decimalMark) {
+Axis LogarithmicAxis(std::string title, double low, double high, std::string_view decimalMark,
+                     int labelExponent) {
     Axis axis{std::move(title), low, high, true, {}};
     if (!UsableRange(low, high) || !(low > 0.0)) {
         return axis;
@@ -141,7 +144,7 @@ Axis LogarithmicAxis(std::string title, double low, double high, std::string_vie
         }
     }
     if (oneTwoFive < 3) {
-        axis.ticks = Multiples(low, high, EvenStep(high - low, 5), decimalMark,
+        axis.ticks = Multiples(low, high, EvenStep(high - low, 5), decimalMark, labelExponent,
                                [&place](double value) { return place(std::log10(value)); });
         return axis;
     }
@@ -158,7 +161,8 @@ Axis LogarithmicAxis(std::string title, double low, double high, std::string_vie
             const bool labelled = byDecade ? mantissa == 1 && decade % every == 0
                                            : mantissa == 1 || mantissa == 2 || mantissa == 5;
             axis.ticks.push_back(
-                {place(exponent), labelled ? TickText(mantissa, decade, decimalMark) : ""});
+                {place(exponent),
+                 labelled ? TickText(mantissa, decade - labelExponent, decimalMark) : ""});
         }
     }
     return axis;

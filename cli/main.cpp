@@ -372,15 +372,15 @@ int RunCalculations(const CommandLine& line, const OutputChoice& choice) {
         } else if (outcome.message) {
             tell(outcome, *outcome.message, block);
         } else if (choice.form == OutputForm::Touchstone) {
-            // The frequency as Calcola read it: the box holds it in its shortest exact text.
-            const double frequency = ReadNumber(outcome.form.Text5);
             const std::optional<Complex> s11 =
                 ReflectionOf(*outcome.values, choice.connection, choice.z0);
             if (!s11) {
                 tell(outcome, messages::kResultOutOfRange, block);
                 return;
             }
-            AppendTouchstonePoint(block.out, frequency, *s11);
+            // The frequency as Calcola read it: the box holds it as the file wrote it, or in
+            // its shortest exact text.
+            AppendTouchstonePoint(block.out, outcome.form.Text5, *s11);
         } else if (pointBox) {
             block.out += SweepTableLine(*pointBox,
                                         WithDecimalMark(outcome.form.*RuleOf(*pointBox).text, mark),

@@ -10,6 +10,7 @@
 #include "arith/number_text.h"
 #include "calc/csv_writer.h"
 #include "calc/entry_boxes.h"
+#include "calc/frequency_text.h"
 #include "calc/match_load.h"
 #include "calc/measured_impedance.h"
 #include "chart/captions.h"
@@ -49,6 +50,12 @@ MatchingView NoDesign() {
 std::string_view MeasuredFileName(const MeasuredLoad& measured) {
     // Without a slash, npos + 1 is 0: the whole name.
     return std::string_view(measured.fileName).substr(measured.fileName.rfind('/') + 1);
+}
+
+// A point's frequency in MHz as its file wrote it, plain, as a box shows it: "75350", "500000".
+std::string MeasuredFrequencyText(const ImpedancePoint& point) {
+    return point.frequencyText.empty() ? EntryText(point.frequency)
+                                       : PlainNumberText(point.frequencyText);
 }
 
 // How far a key moves a point already chosen.
@@ -257,7 +264,7 @@ void ChartSession::SetPoint(std::size_t index) {
         // The marks stand at the chosen point of the file, and the design is made there: its
         // frequency fills the box "f".
         designFrequency_ = measured_->points[index].frequency;
-        appliedBoxes_.frequency = EntryText(*designFrequency_);
+        appliedBoxes_.frequency = MeasuredFrequencyText(measured_->points[index]);
         ++revisions_.smith;
         Redesign(true);
     }
@@ -369,16 +376,17 @@ void ChartSession::ChooseSolution(std::optional<std::size_t> row) {
 // The range's boxes show the range swept; with a measured file, whose points are the sweep,
 // its first and last frequency, and they take nothing.
 void ChartSession::ShowRangeOf(const std::optional<Sweep>& range) {
-    std::optional<Sweep> shown = range;
-    if (measured_) {
-        const double first = measured_->points.front().frequency;
-        shown =
-            Sweep{first, measured_->points.back().frequency, measured_->points.size(), first > 0.0};
-    }
-    rangeBoxes_.from = shown ? EntryText(shown->start) : std::string();
-    rangeBoxes_.to = shown ? EntryText(shown->end) : std::string();
-    rangeBoxes_.logarithmic = shown ? shown->logarithmic : true;
     rangeBoxes_.editable = measured_ == nullptr;
+    if (measured_) {
+        // As the file wrote them: 75.35 GHz is "75350", never the double's "75349.9999…".
+        rangeBoxes_.from = MeasuredFrequencyText(measured_->points.front());
+        rangeBoxes_.to = MeasuredFrequencyText(measured_->points.back());
+        rangeBoxes_.logarithmic = measured_->points.front().frequency > 0.0;
+        return;
+    }
+    rangeBoxes_.from = range ? EntryText(range->start) : std::string();
+    rangeBoxes_.to = range ? EntryText(range->end) : std::string();
+    rangeBoxes_.logarithmic = range ? range->logarithmic : true;
 }
 
 // A new sweep, of which no point is chosen yet.
@@ -662,12 +670,17 @@ std::vector<std::string> ChartSession::Caption(ChartTab tab) const {
                 input.more = LinesOf(frequency_->resonances);
             }
             break;
-        case ChartTab::Smith:
+        case ChartTab::Smith: {
             input.referenceText = referenceText_;
             input.more = SmithNotes();
+            const std::vector<std::string> solution = SmithSolutionLines();
+            input.more.insert(input.more.end(), solution.begin(), solution.end());
+            break;
+        }
+        case ChartTab::Matching:
+            input.more = MatchingCaptionLines();
             break;
         case ChartTab::Table:
-        case ChartTab::Matching:
             break;
     }
     return ExportCaption(input);

@@ -17,6 +17,7 @@
 #include "calc/measured_response.h"
 #include "calc/sweep.h"
 #include "chart/frequency_view.h"
+#include "chart/matching_picture.h"
 #include "chart/matching_view.h"
 #include "chart/measured_match_point.h"
 #include "chart/smith_view.h"
@@ -191,6 +192,9 @@ class ChartSession {
 
     // The lines under an exported picture of a view.
     std::vector<std::string> Caption(ChartTab tab) const;
+    // What a saved "Adattamento" shows: the design as the view draws it, without its
+    // controls, and of the measured point only the line naming it.
+    MatchingPicture MatchingPictureOf() const;
     // The sweep as morvane-calc --csv writes it for the same quantities and range; the file
     // of S11 of a connection against Z0 as morvane-calc --touchstone writes it. Empty
     // without a sweep.
@@ -198,6 +202,14 @@ class ChartSession {
     std::string Touchstone(Connection connection) const;
 
   private:
+    // Under a saved Smith chart, while a solution's path is drawn on it: which solution it is
+    // and where it was designed, "Percorso di adattamento: Soluzione 1: rete a L, passa-basso,
+    // progettata a f = 7,1000 MHz", then with a file the line naming its point.
+    std::vector<std::string> SmithSolutionLines() const;
+    // Under a saved "Adattamento": the frequency designed at, "Progetto a f = 7,1000 MHz", and
+    // the chosen solution's title.
+    std::vector<std::string> MatchingCaptionLines() const;
+
     void Resweep();
     void ShowRangeOf(const std::optional<Sweep>& range);
     void Redesign(bool keepSolution);

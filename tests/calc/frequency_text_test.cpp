@@ -81,5 +81,37 @@ TEST(WithDecimalMark, ReplacesThePoint) {
     EXPECT_EQ(WithDecimalMark("2.5e-07", "\u066B"), "2\u066B5e-07");
 }
 
+struct PlainCase {
+    const char* name;
+    std::string text;
+    std::string plain;
+};
+
+MORVANE_PRINTS_AS_NAME(PlainCase)
+
+class PlainNumberTextTest : public testing::TestWithParam<PlainCase> {};
+
+TEST_P(PlainNumberTextTest, WritesEveryDigitWithoutAnExponent) {
+    EXPECT_EQ(PlainNumberText(GetParam().text), GetParam().plain);
+}
+
+const PlainCase kPlainTexts[] = {
+    {"AWholeNumberOfZeros", "1e05", "100000"},
+    {"DigitsBeforeTheZeros", "7.535e05", "753500"},
+    {"BelowOne", "5e-04", "0.0005"},
+    {"DigitsBelowOne", "-2.5e-07", "-0.00000025"},
+    {"PlainStaysPlain", "75350", "75350"},
+    {"AFractionStaysAsItIs", "7.1", "7.1"},
+    {"Zero", "0", "0"},
+    // 1 and 23 zeros is 24 characters, the longest written plain; one more zero is not.
+    {"TheLongestPlainText", "1e23", "100000000000000000000000"},
+    {"LongerStaysScientific", "1e24", "1e24"},
+    {"TheLongestBelowOne", "1e-22", "0.0000000000000000000001"},
+    {"LongerBelowOneStaysScientific", "1e-23", "1e-23"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, PlainNumberTextTest, testing::ValuesIn(kPlainTexts),
+                         testing_support::CaseName<PlainCase>);
+
 }  // namespace
 }  // namespace morvane

@@ -86,5 +86,16 @@ TEST(TouchstonePoint, WritesTheShortestTextsThatReadBack) {
               "123456789012 0.5 0\n");
 }
 
+TEST(TouchstonePoint, WritesTheFrequencyAsItsBoxHoldsItPlain) {
+    std::string out;
+    AppendTouchstonePoint(out, std::string_view("75350"), {0.1, -1.0 / 3});
+    AppendTouchstonePoint(out, std::string_view("5e05"), {-0.0, 1e-5});
+    AppendTouchstonePoint(out, std::string_view("2.5e-07"), {0.5, 0});
+    EXPECT_EQ(out,
+              "75350 0.1 -0.3333333333333333\n"
+              "500000 -0 1e-05\n"
+              "0.00000025 0.5 0\n");
+}
+
 }  // namespace
 }  // namespace morvane

@@ -238,6 +238,26 @@ const MeasuredInvocation kMeasured[] = {
          "150.00E+00,-500.00E-01,158.11E+00,-18.4,\r\n",
      "",
      0},
+    // Written plain, as a box shows them: 500 GHz is 500000 MHz, not 5e05.
+    {"GigahertzWrittenPlain",
+     {{"alti.s1p", "# GHZ Z RI R 1\n100 50 0\n500 50 0\n"}},
+     {"--csv", "Z1=alti.s1p", "R2=100", "X2=-50"},
+     H + "100000,500.00E-01,,,100,,,000.00E+00,-50,350.00E-01,-500.00E-02,353.55E-01,-08.1,"
+         "150.00E+00,-500.00E-01,158.11E+00,-18.4,\r\n"
+         "500000,500.00E-01,,,100,,,000.00E+00,-50,350.00E-01,-500.00E-02,353.55E-01,-08.1,"
+         "150.00E+00,-500.00E-01,158.11E+00,-18.4,\r\n",
+     "",
+     0},
+    {"GigahertzWrittenPlainAsTouchstone",
+     {{"alti.s1p", "# GHZ Z RI R 1\n100 50 0\n500 50 0\n"}},
+     {"--touchstone", "serie", "Z1=alti.s1p", "R2=100", "X2=-50"},
+     "! Morvane: S11 di Z1 e Z2 in serie, riferito a 50 ohm\n"
+     "! Z1=alti.s1p R2=100 X2=-50\n"
+     "# MHZ S RI R 50\n"
+     "100000 0.5294117647058824 -0.11764705882352941\n"
+     "500000 0.5294117647058824 -0.11764705882352941\n",
+     "",
+     0},
     // An open circuit (S = 1) is beyond the calculation, like a typed R1 beyond doubles.
     {"OpenCircuitStopsItsPoint",
      {{"aperto.s1p", "# MHZ S RI\n1 0.4 0.2\n2 1 0\n"}},

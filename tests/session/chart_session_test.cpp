@@ -4,6 +4,7 @@
 // The chart session's rules as tables of events and what the session then describes. The
 // same tables run natively and, compiled to WebAssembly, under node.
 #include "session/chart_session.h"
+#include "session/follow_calcola.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +20,14 @@
 namespace morvane {
 namespace {
 
+using testing_support::FollowCalcola;
+
 using testing_support::CaseName;
 using testing_support::TwoCoils;
 
 // A readout or a description begins as expected.
 void ExpectOpening(const std::string& text, const std::string& expected) {
     EXPECT_EQ(text.substr(0, expected.size()), expected) << text;
-}
-
-// A Calcola that succeeded, followed as the window and the page follow it: with its numbers.
-void FollowCalcola(ChartSession& session, const FormState& calculated) {
-    session.Follow(calculated, testing_support::NumbersOf(calculated));
 }
 
 // The coils of TwoCoils calculated at 7 MHz, in the given mark.

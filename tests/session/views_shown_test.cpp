@@ -16,17 +16,15 @@
 #include "case_name.h"
 #include "chart/chart_forms.h"
 #include "session/chart_session.h"
+#include "session/follow_calcola.h"
 
 namespace morvane {
 namespace {
 
+using testing_support::FollowCalcola;
+
 using testing_support::CaseName;
 using testing_support::TwoCoils;
-
-// A Calcola that succeeded, passed on with the numbers behind its results.
-void FollowCalcola(ChartSession& session, const FormState& calculated) {
-    session.Follow(calculated, testing_support::NumbersOf(calculated));
-}
 
 // The coils of TwoCoils calculated at `mhz`.
 FormState CoilsAt(const char* mhz) {

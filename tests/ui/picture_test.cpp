@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -191,6 +192,23 @@ class PictureTest : public QObject {
         }
         QApplication::processEvents();
         Compare(chart->grab().toImage(), picture);
+    }
+
+    // "Adattamento" as "Salva immagine…" writes it: the design drawn from its description,
+    // header, schematic, values and band, with its caption, and none of the tab's controls.
+    void savedMatchingPicture() {
+        TypeTwoCoils();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+        ChartWindow* chart = open_.Window().Chart();
+        QVERIFY(chart != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        chart->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(3);
+        QApplication::processEvents();
+        chart->findChild<QWidget*>("matchingSolutions")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QTemporaryDir folder;
+        QVERIFY(chart->WriteImage(folder.filePath("adattamento.png")));
+        Compare(QImage(folder.filePath("adattamento.png")), "saved-matching");
     }
 
     // A pi network's schematic, two shunt coils beside a series capacitor: each element, its

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -32,6 +33,7 @@
 #include "session/chart_texts.h"
 #include "ui/chart/chart_style.h"
 #include "ui/chart/frequency_charts.h"
+#include "ui/chart/matching_picture_painter.h"
 #include "ui/chart/matching_tab.h"
 #include "ui/chart/session_bridge.h"
 #include "ui/chart/smith_chart.h"
@@ -316,6 +318,7 @@ bool ChartWindow::OpenMeasured(const QString& path, Impedance impedance) {
         ShowMessageBox(this, *problem);
         return false;
     }
+    saveFolder_.Opened(name);
     matching_->ShowAppliedLoad();
     ShowSession();
     return true;
@@ -436,7 +439,14 @@ bool ChartWindow::WriteImage(const QString& path) {
     const QFont font = ChartFont();
     const QFontMetricsF metrics(font);
     constexpr double kPadding = 8;
-    const double textWidth = shown->width() - 2 * kPadding;
+    // "Adattamento" is drawn from its description, without its boxes, list and buttons, as
+    // wide as the page draws it at most; every other view as it stands.
+    constexpr int kMatchingPictureWidth = 560;
+    const bool matching = tabs_->currentIndex() == static_cast<int>(ChartTab::Matching);
+    const MatchingPicture picture = matching ? session_.MatchingPictureOf() : MatchingPicture{};
+    const QSize body =
+        matching ? MatchingPictureSize(picture, font, kMatchingPictureWidth) : shown->size();
+    const double textWidth = body.width() - 2 * kPadding;
     QStringList lines;
     double captionHeight = 0;
     for (const std::string& line : session_.Caption(static_cast<ChartTab>(tabs_->currentIndex()))) {
@@ -448,14 +458,18 @@ bool ChartWindow::WriteImage(const QString& path) {
     if (!lines.isEmpty()) {
         captionHeight += 2 * kPadding;
     }
-    const QSize size(shown->width(), shown->height() + static_cast<int>(std::ceil(captionHeight)));
+    const QSize size(body.width(), body.height() + static_cast<int>(std::ceil(captionHeight)));
     const auto paint = [&](QPainter& painter) {
         painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-        shown->render(&painter, QPoint(0, 0), QRegion(),
-                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        if (matching) {
+            PaintMatchingPicture(painter, picture, font, body.width());
+        } else {
+            shown->render(&painter, QPoint(0, 0), QRegion(),
+                          QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
         painter.setFont(font);
         painter.setPen(kTextColour);
-        double y = shown->height() + kPadding;
+        double y = body.height() + kPadding;
         for (const QString& line : lines) {
             const QRectF box(kPadding, y, textWidth, 1E6);
             painter.drawText(box, Qt::TextWordWrap, line);
@@ -489,6 +503,8 @@ bool ChartWindow::WriteImage(const QString& path) {
     }
     if (!written) {
         ShowMessageBox(this, WriteFailedMessage(path.toStdString()));
+    } else {
+        saveFolder_.Saved(path.toStdString());
     }
     return written;
 }
@@ -511,8 +527,15 @@ bool ChartWindow::WriteText(const QString& path, const std::string& text) {
     if (!written) {
         ShowMessageBox(this,
                        WriteFailedMessage(path.toStdString(), file.errorString().toStdString()));
+    } else {
+        saveFolder_.Saved(path.toStdString());
     }
     return written;
+}
+
+void ChartWindow::OpenInSaveFolder(QFileDialog& dialog) const {
+    const std::string& folder = saveFolder_.Folder();
+    dialog.setDirectory(folder.empty() ? QDir::currentPath() : QString::fromStdString(folder));
 }
 
 void ChartWindow::SaveImage() {
@@ -525,6 +548,7 @@ void ChartWindow::SaveImage() {
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString& filter) {
         dialog.setDefaultSuffix(filter == svg ? "svg" : "png");
     });
+    OpenInSaveFolder(dialog);
     dialog.selectFile(QtText(kSaveImageName));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         WriteImage(dialog.selectedFiles().front());
@@ -537,6 +561,7 @@ void ChartWindow::SaveData() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({QtText(kCsvFilter)});
     dialog.setDefaultSuffix("csv");
+    OpenInSaveFolder(dialog);
     dialog.selectFile(QtText(kSaveDataName));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         WriteData(dialog.selectedFiles().front());
@@ -550,6 +575,7 @@ void ChartWindow::SaveTouchstone() {
     const QString series = QtText(kSeriesTouchstoneFilter);
     dialog.setNameFilters({QtText(kParallelTouchstoneFilter), series});
     dialog.setDefaultSuffix("s1p");
+    OpenInSaveFolder(dialog);
     dialog.selectFile(QtText(kSaveTouchstoneName));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         WriteTouchstone(dialog.selectedFiles().front(), dialog.selectedNameFilter() == series

@@ -15,8 +15,10 @@
 #include "calc/frequency_response.h"
 #include "calc/measured_load.h"
 #include "session/chart_session.h"
+#include "session/save_folder.h"
 
 class QCheckBox;
+class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -90,6 +92,8 @@ class ChartWindow : public QWidget {
     // The shown tab's chart alone, with its caption under it.
     QWidget* ExportedView() const;
     bool WriteText(const QString& path, const std::string& text);
+    // A save dialog opens where SaveFolder says, the working folder before anything.
+    void OpenInSaveFolder(QFileDialog& dialog) const;
     void SaveImage();
     void SaveData();
     void SaveTouchstone();
@@ -98,6 +102,7 @@ class ChartWindow : public QWidget {
     ChartSession session_;
     ChartRevisions shown_;
     std::function<FormState()> form_;
+    SaveFolder saveFolder_;
 
     QLineEdit* from_ = nullptr;
     QLineEdit* to_ = nullptr;

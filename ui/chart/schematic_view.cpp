@@ -73,23 +73,28 @@ void SchematicView::Show(std::vector<SchematicPart> parts) {
 void SchematicView::paintEvent(QPaintEvent* /*event*/) {
     // The painter writes in the widget's font, the chart window's.
     QPainter p(this);
-    p.fillRect(rect(), kPaper);
-    if (parts_.size() < 2) {
+    PaintSchematic(p, size(), parts_);
+}
+
+void PaintSchematic(QPainter& p, QSizeF size, const std::vector<SchematicPart>& parts) {
+    p.fillRect(QRectF(QPointF(0, 0), size), kPaper);
+    if (parts.size() < 2) {
         return;
     }
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(kInk, 1));
-    const auto at = [this](Place place) {
-        return QPointF(place.x * width(), (1.0 - place.y) * height());
+    const auto at = [size](Place place) {
+        return QPointF(place.x * size.width(), (1.0 - place.y) * size.height());
     };
     const double top = at({0, kTopRail}).y();
     const double bottom = at({0, kBottomRail}).y();
-    const double left = at(parts_.front().at).x();
-    const double right = at(parts_.back().at).x();
+    const double left = at(parts.front().at).x();
+    const double right = at(parts.back().at).x();
 
     // The top rail, broken where a series element stands; the bottom rail whole.
     double from = left;
-    for (const SchematicPart& part : parts_) {
+    for (const SchematicPart& part : parts) {
         if (IsSeries(part.kind)) {
             const double x = at(part.at).x();
             p.drawLine(QPointF(from, top), QPointF(x - kElementLength / 2, top));
@@ -103,7 +108,7 @@ void SchematicView::paintEvent(QPaintEvent* /*event*/) {
     p.drawLine(QPointF(from, top), QPointF(right, top));
     p.drawLine(QPointF(left, bottom), QPointF(right, bottom));
 
-    for (const SchematicPart& part : parts_) {
+    for (const SchematicPart& part : parts) {
         const QPointF centre = at(part.at);
         const QPointF label = at(part.label);
         const QString value = QString::fromStdString(part.value);
@@ -157,6 +162,7 @@ void SchematicView::paintEvent(QPaintEvent* /*event*/) {
             }
         }
     }
+    p.restore();
 }
 
 }  // namespace morvane

@@ -8,7 +8,13 @@
 
 #include "chart/matching_view.h"
 
+class QPainter;
+
 namespace morvane {
+
+// A schematic's parts painted in a box of `size` at the painter's origin, in its font: what a
+// SchematicView shows and a saved picture of "Adattamento" holds. Nothing for fewer than two.
+void PaintSchematic(QPainter& p, QSizeF size, const std::vector<SchematicPart>& parts);
 
 // A matching network's schematic, painted from its parts as the calculator's own pictures
 // are drawn: black lines on white, terminals as small rings, coils as half turns, capacitors
