@@ -1090,7 +1090,7 @@ def run_witness(args, folders, mutants, named, problems, started):
     print(f"{len(chosen)} argued lines of {', '.join(folders)} to judge by their witness, "
           f"{len(chosen) - len(to_build)} refused for their reason; preparing {args.jobs} "
           "build folders", flush=True)
-    with_ui = any(mutants[i].path.split("/")[0] == "ui" for i in to_build)
+    with_ui = any(mutants[i].path.split("/")[0] in witness.WINDOW_FOLDERS for i in to_build)
     workers = [Worker(i, with_ui) for i in range(min(args.jobs, max(1, len(to_build))))]
     if to_build:
         with concurrent.futures.ThreadPoolExecutor(len(workers)) as pool:
@@ -1100,6 +1100,8 @@ def run_witness(args, folders, mutants, named, problems, started):
     programs = dict(witness.CORE_PROGRAMS)
     if with_ui:
         programs.update(witness.WINDOW_PROGRAMS)
+        programs.update(witness.SESSION_PROGRAMS)
+        cases += witness.session_corpus()
     todo = queue.Queue()
     for index in to_build:
         todo.put(index)
