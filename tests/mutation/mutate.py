@@ -1066,6 +1066,12 @@ def report(mutants, verdicts, seconds, folders, elapsed, jobs, problems, named):
 
 # --- The witness run ----------------------------------------------------------------------
 
+def builds_window(folders):
+    """Whether the faults of these folders are judged in build folders with the window: the
+    window's tests see arith, calc, chart and the session too."""
+    return bool(set(folders) & {"arith", "calc", "chart", "session", "ui"})
+
+
 def in_paths(mutant, paths):
     return not paths or any(mutant.path == p or mutant.path.startswith(p.rstrip("/") + "/")
                             for p in paths)
@@ -1090,7 +1096,11 @@ def run_witness(args, folders, mutants, named, problems, started):
     print(f"{len(chosen)} argued lines of {', '.join(folders)} to judge by their witness, "
           f"{len(chosen) - len(to_build)} refused for their reason; preparing {args.jobs} "
           "build folders", flush=True)
-    with_ui = any(mutants[i].path.split("/")[0] in witness.WINDOW_FOLDERS for i in to_build)
+    # The faults of the session and the window are judged by the window's programs; the
+    # others are built in the folders a run of the same folders builds, so that neither run
+    # makes them anew for the other.
+    with_ui = builds_window(folders) or any(
+        mutants[i].path.split("/")[0] in witness.WINDOW_FOLDERS for i in to_build)
     workers = [Worker(i, with_ui) for i in range(min(args.jobs, max(1, len(to_build))))]
     if to_build:
         with concurrent.futures.ThreadPoolExecutor(len(workers)) as pool:
@@ -1149,6 +1159,10 @@ def run_witness(args, folders, mutants, named, problems, started):
     failed += problems
     if failed:
         lines += ["", f"Argued lines that fail ({len(failed)}):"] + failed
+    needless = [named[i].describe() for i in chosen if verdicts[i][0] == "same code"]
+    if needless:
+        lines += ["", f"Argued lines the compiler makes needless, its code the same "
+                  f"({len(needless)}):"] + needless
     text = "\n".join(lines) + "\n"
     WORK.mkdir(parents=True, exist_ok=True)
     (WORK / "witness.txt").write_text(text, encoding="utf-8")
@@ -1202,8 +1216,7 @@ def main():
         chosen = chosen[:args.limit]
     print(f"{len(chosen)} of {len(mutants)} faults planted in {', '.join(folders)} to judge; "
           f"preparing {args.jobs} build folders", flush=True)
-    with_ui = bool(set(folders) & {"arith", "calc", "chart", "session", "ui"})
-    workers = [Worker(i, with_ui) for i in range(args.jobs)]
+    workers = [Worker(i, builds_window(folders)) for i in range(args.jobs)]
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         list(pool.map(Worker.prepare, workers))
     seconds = workers[0].measure()
