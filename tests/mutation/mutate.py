@@ -1066,6 +1066,13 @@ def report(mutants, verdicts, seconds, folders, elapsed, jobs, problems, named):
 
 # --- The witness run ----------------------------------------------------------------------
 
+def place_of(text):
+    """A file and its lines from --at's PATH:LINE or PATH:FIRST-LAST."""
+    path, _, lines = text.rpartition(":")
+    first, _, last = lines.partition("-")
+    return path, int(first), int(last or first)
+
+
 def builds_window(folders):
     """Whether the faults of these folders are judged in build folders with the window: the
     window's tests see arith, calc, chart and the session too."""
@@ -1184,6 +1191,10 @@ def main():
     parser.add_argument("--only", action="append", default=[], metavar="PATH",
                         help="judge only the faults of this file, or of the files under this "
                         "path (repeatable), as with --every the others are not judged")
+    parser.add_argument("--at", action="append", default=[], metavar="PATH:LINE",
+                        help="judge only the faults planted on this line of this file "
+                        "(repeatable; LINE may be a range FIRST-LAST), as with --every the "
+                        "others are not judged")
     parser.add_argument("--check", action="store_true",
                         help="only check that each argued line names exactly one planted fault")
     parser.add_argument("--line", type=int, action="append", default=[], metavar="N",
@@ -1211,7 +1222,12 @@ def main():
         return run_witness(args, folders, mutants, named, problems, started)
     chosen = [i for i in range(len(mutants))
               if not args.only or any(mutants[i].path == p or mutants[i].path.startswith(
-                  p.rstrip("/") + "/") for p in args.only)][::max(1, args.every)]
+                  p.rstrip("/") + "/") for p in args.only)]
+    if args.at:
+        places = [place_of(text) for text in args.at]
+        chosen = [i for i in chosen if any(mutants[i].path == path and first <= mutants[i].line
+                                           <= last for path, first, last in places)]
+    chosen = chosen[::max(1, args.every)]
     if args.limit:
         chosen = chosen[:args.limit]
     print(f"{len(chosen)} of {len(mutants)} faults planted in {', '.join(folders)} to judge; "
@@ -1251,6 +1267,9 @@ def main():
                 caught_by[index] = catcher
                 if catcher:
                     catchers[path][catcher] += 1
+                if verdict == "survived" and index not in named:
+                    # Seen as they come: a long run's survivors can be studied before it ends.
+                    print(f"survived: {mutants[index].describe()}", flush=True)
                 if len(verdicts) % 50 == 0:
                     print(f"{len(verdicts)}/{len(chosen)} judged after "
                           f"{(time.monotonic() - started) / 60:.1f} minutes", flush=True)
