@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,6 +98,19 @@ TEST(MatchingView, TheWorkedLNetworkInEveryText) {
               "E24: 470,00 nH, 4,7000 pF; ROS 1,092\n"
               "ROS fino a 2 da 86,692 MHz a 111,73 MHz\n"
               "Passa la continua (passa-basso)\n");
+}
+
+// A standard value that leaves the source unmatched without end has an SWR beyond every
+// number: "infinito".
+TEST(MatchingView, AnInfiniteSwrIsSaid) {
+    MatchDesign design = HundredToThousand();
+    ASSERT_FALSE(design.solutions.empty());
+    design.solutions[0].swrE12 = std::numeric_limits<double>::infinity();
+    const MatchingView view = DescribeMatchingView(design, {}, ",");
+    const MatchingSolutionView* lowPass = Titled(view, "Soluzione 1: rete a L, passa-basso");
+    ASSERT_NE(lowPass, nullptr);
+    ASSERT_FALSE(lowPass->lines.empty());
+    EXPECT_EQ(lowPass->lines[0], "E12: 470,00 nH, 4,7000 pF; ROS infinito");
 }
 
 // The schematic's parts stand from left to right, series ones on the top rail.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/form_fixture.h"
+#include "case_name.h"
 #include "chart/chart_forms.h"
 
 namespace morvane {
@@ -138,7 +139,12 @@ TEST(SmithViewTest, LabelsNeverOverlapEachOtherOrTheGrids) {
     const FormState crowded = Direct("0", "0", "0", "-250");
     const FormState coils = TwoCoils(".");
     const FormState same = Direct("50", "0", "50", "0");  // Z1 = Z2 and Zs on the centre row
-    for (const FormState* form : {&crowded, &coils, &same}) {
+    // All four at the open circuit, beside "∞", or at the short circuit, on "0": the names
+    // go further out where the places next to the marks are all taken.
+    const FormState open = Direct("1E6", "0", "1E6", "0");
+    const FormState shorts = Direct("0", "0", "0", "0");
+    const FormState open2 = Direct("1E6", "1E5", "1E6", "-1E5");
+    for (const FormState* form : {&crowded, &coils, &same, &open, &shorts, &open2}) {
         for (double fontSize : {0.03, 0.045, 0.06, 0.08}) {
             SCOPED_TRACE(fontSize);
             ExpectApartAndInside(DescribeSmithView(Input(form, nullptr, fontSize)));
@@ -183,6 +189,38 @@ TEST(SmithViewTest, AnImpedanceOutsideTheChartIsDrawnOnItsRimWithANote) {
               "carta.");
     ExpectApartAndInside(view);
 }
+
+// Just outside the chart, and where Γ is infinite in one part: on the rim as well.
+struct RimCase {
+    const char* name;
+    const char* r2;
+    const char* x2;
+    double degrees;  // where Z2 stands on the rim, seen from the centre
+};
+MORVANE_PRINTS_AS_NAME(RimCase)
+
+class OnTheRim : public testing::TestWithParam<RimCase> {};
+
+TEST_P(OnTheRim, Z2IsMarkedOnTheRim) {
+    const RimCase& row = GetParam();
+    const FormState form = Direct("10", "0", row.r2, row.x2);
+    const SmithView view = DescribeSmithView(Input(&form));
+    ASSERT_EQ(view.marks.size(), 4u);
+    const SmithMark& z2 = view.marks[1];
+    EXPECT_TRUE(z2.onEdge);
+    EXPECT_NEAR(std::hypot(z2.at.x, z2.at.y), view.radius, 1E-12);
+    EXPECT_NEAR(std::atan2(z2.at.y, z2.at.x) * 180 / M_PI, row.degrees, 0.005);
+}
+
+const RimCase kRims[] = {
+    // Z2 / Z0 = -0.02 + j: |Γ| = 1.0202, at 1.0202 of the radius were it not held on the rim.
+    {"AHairOutside", "-1", "50", 89.99},
+    // Z2 / Z0 = -1 + j2E-312: Γ = 1 + j1E312, whose imaginary part is infinite: the open
+    // circuit.
+    {"InfiniteInOnePart", "-50", "1E-310", 0.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Outside, OnTheRim, testing::ValuesIn(kRims), CaseName<RimCase>);
 
 TEST(SmithViewTest, PathsFollowTheSweepWithGapsWhereAPointIsOutsideOrStopped) {
     const FormState coils = TwoCoils(".");
