@@ -144,7 +144,12 @@ TEST(SmithViewTest, LabelsNeverOverlapEachOtherOrTheGrids) {
     const FormState open = Direct("1E6", "0", "1E6", "0");
     const FormState shorts = Direct("0", "0", "0", "0");
     const FormState open2 = Direct("1E6", "1E5", "1E6", "-1E5");
-    for (const FormState* form : {&crowded, &coils, &same, &open, &shorts, &open2}) {
+    // All four on the rim at the top, at the bottom, and at the top left beside "Z0 = 50 Ω".
+    const FormState top = Direct("0", "50", "0", "50");
+    const FormState bottom = Direct("0", "-50", "0", "-50");
+    const FormState topLeft = Direct("0", "20.7", "0", "20.7");
+    for (const FormState* form :
+         {&crowded, &coils, &same, &open, &shorts, &open2, &top, &bottom, &topLeft}) {
         for (double fontSize : {0.03, 0.045, 0.06, 0.08}) {
             SCOPED_TRACE(fontSize);
             ExpectApartAndInside(DescribeSmithView(Input(form, nullptr, fontSize)));
@@ -280,6 +285,10 @@ TEST(SmithViewTest, ReflectionsAgainstZ0) {
          "|\u0393| = 3,0000, \u2220\u0393 = 180,0\u00B0, ROS non definito, perdita di "
          "ritorno = \u22129,54 dB"},
         {{-50, 0}, "|\u0393| = \u221E, ROS non definito"},
+        // R / Z0 = 0.1: |Γ| = 45 / 55, ROS = 10, perdita di ritorno = 20 log10(55 / 45).
+        {{5, 0},
+         "|\u0393| = 0,8182, \u2220\u0393 = 180,0\u00B0, ROS = 10,0, perdita di ritorno = "
+         "1,74 dB"},
         {{50, 1E9},
          "|\u0393| = 1,0000, \u2220\u0393 = 0,0\u00B0, ROS = 4,00E+14, perdita di "
          "ritorno = 0,00 dB"},
