@@ -195,7 +195,7 @@ TEST(SmithViewTest, AnImpedanceOutsideTheChartIsDrawnOnItsRimWithANote) {
     ExpectApartAndInside(view);
 }
 
-// Just outside the chart, and where Γ is infinite in one part: on the rim as well.
+// Just outside the chart, and where Γ is no number: on the rim as well.
 struct RimCase {
     const char* name;
     const char* r2;
@@ -220,9 +220,9 @@ TEST_P(OnTheRim, Z2IsMarkedOnTheRim) {
 const RimCase kRims[] = {
     // Z2 / Z0 = -0.02 + j: |Γ| = 1.0202, at 1.0202 of the radius were it not held on the rim.
     {"AHairOutside", "-1", "50", 89.99},
-    // Z2 / Z0 = -1 + j2E-312: Γ = 1 + j1E312, whose imaginary part is infinite: the open
-    // circuit.
-    {"InfiniteInOnePart", "-50", "1E-310", 0.0},
+    // Z2 / Z0 = -1 + j2E-312: Γ = 1 + j1E312 beyond the doubles, worked out as NaN + j∞:
+    // drawn at the open circuit.
+    {"NoNumber", "-50", "1E-310", 0.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Outside, OnTheRim, testing::ValuesIn(kRims), CaseName<RimCase>);
