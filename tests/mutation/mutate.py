@@ -42,12 +42,14 @@ through its build's programs and the unmutated build's (tests/mutation/witness.p
 calc, chart and cli, morvane-calc's tables, CSV, batches, Touchstone files written and read,
 its designs, and the chart window's views as text, with every number of the fault's line put
 at and beside itself and a few hundred cases drawn with a fixed seed; for ui, the drawings
-exported for the web page and the desktop and every picture the picture tests draw. A byte that differs fails the line and names the
+exported for the web page and the desktop and every picture the picture tests draw; for the
+chart session, those and sessions of the window played through it and printed after each
+event (morvane_session_descriptions). A byte that differs fails the line and names the
 input; so does a reason that says "only", "unless", "a machine with", "a desktop" or "a
 sanitizer", without a build: such a reason names the input that tells the fault apart.
 
-Usage: tests/mutation/mutate.py [--jobs N] [--every N] [--limit N] [--only PATH] [--check]
-                                [--witness] [FOLDER...]
+Usage: tests/mutation/mutate.py [--jobs N] [--every N] [--limit N] [--only PATH]
+                                [--at PATH:LINE] [--check] [--witness] [FOLDER...]
        (default: arith calc chart cli ui; --every 5 judges a fifth of the faults, for an estimate)
 The report goes to build/mutation/report.txt (the witness's to build/mutation/witness.txt) and
 to the terminal."""

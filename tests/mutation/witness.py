@@ -6,7 +6,9 @@ A fault argued to be equivalent is built, and a corpus of inputs runs through th
 of both builds: morvane-calc's tables, CSV, batches, Touchstone files written and read,
 --adatta's designs, and the chart window's views printed as text (morvane_chart_descriptions);
 for a fault of the window, the drawings exported for the web page and the desktop, and every
-picture the picture tests draw (tests/ui/picture_test.cpp). Any byte
+picture the picture tests draw (tests/ui/picture_test.cpp); for a fault of the chart session,
+those and sessions of the chart window played through it, what it tells a front end printed
+after each event (morvane_session_descriptions). Any byte
 that differs, in an output, a message or an exit status, tells the fault apart and fails the
 argued line, with the input that did it.
 
