@@ -227,6 +227,62 @@ const RimCase kRims[] = {
 
 INSTANTIATE_TEST_SUITE_P(Outside, OnTheRim, testing::ValuesIn(kRims), CaseName<RimCase>);
 
+// Where the four places at a dot's corners are taken, a name goes level with it, right then
+// left, or straight above then below, its near edge a quarter of the text's size clear of
+// the dot's circle.
+enum class Side { Right, Left, Above, Below };
+
+struct BesideCase {
+    const char* name;
+    const char* r1;
+    const char* x1;
+    const char* r2;
+    const char* x2;
+    double fontSize;
+    std::size_t mark;  // Z1, Z2, Zp, Zs
+    Side side;
+};
+MORVANE_PRINTS_AS_NAME(BesideCase)
+
+class NameBeside : public testing::TestWithParam<BesideCase> {};
+
+TEST_P(NameBeside, TheCornersTakenItGoesToASide) {
+    const BesideCase& row = GetParam();
+    const FormState form = Direct(row.r1, row.x1, row.r2, row.x2);
+    const SmithView view = DescribeSmithView(Input(&form, nullptr, row.fontSize));
+    const SmithMark& mark = view.marks.at(row.mark);
+    const Box box = mark.label.Bounds();
+    const double clear = row.fontSize * 4 / 11 + row.fontSize / 4;
+    switch (row.side) {
+        case Side::Right:
+            EXPECT_NEAR(mark.label.centre.y, mark.at.y, 1E-12);
+            EXPECT_NEAR(box.left - mark.at.x, clear, 1E-12);
+            break;
+        case Side::Left:
+            EXPECT_NEAR(mark.label.centre.y, mark.at.y, 1E-12);
+            EXPECT_NEAR(mark.at.x - box.right, clear, 1E-12);
+            break;
+        case Side::Above:
+            EXPECT_NEAR(mark.label.centre.x, mark.at.x, 1E-12);
+            EXPECT_NEAR(box.bottom - mark.at.y, clear, 1E-12);
+            break;
+        case Side::Below:
+            EXPECT_NEAR(mark.label.centre.x, mark.at.x, 1E-12);
+            EXPECT_NEAR(mark.at.y - box.top, clear, 1E-12);
+            break;
+    }
+    ExpectApartAndInside(view);
+}
+
+const BesideCase kBeside[] = {
+    {"ZpRight", "0", "200", "0", "-20", 0.06, 2, Side::Right},
+    {"ZpLeft", "0", "20", "10", "10", 0.08, 2, Side::Left},
+    {"ZsAbove", "0", "1", "10", "0", 0.03, 3, Side::Above},
+    {"ZpBelow", "50", "0", "100", "30", 0.06, 2, Side::Below},
+};
+
+INSTANTIATE_TEST_SUITE_P(Crowded, NameBeside, testing::ValuesIn(kBeside), CaseName<BesideCase>);
+
 TEST(SmithViewTest, PathsFollowTheSweepWithGapsWhereAPointIsOutsideOrStopped) {
     const FormState coils = TwoCoils(".");
     const FrequencyResponse response = SweepFrequency(coils, Sweep{0.1, 10, 1001, true});
