@@ -279,8 +279,12 @@ const CableCase kCables[] = {
     {"Rg58At150LowerCase", "rg58", 50.0, 0.66, 150.0, 5.63 * kPerHundredMetres},
     {"RG59", "Rg59", 75.0, 0.66, 150.0, 4.11 * kPerHundredMetres},
     {"RG8X", "rg8x", 50.0, 0.78, 30.0, 1.96 * kPerHundredMetres},
+    {"RG59At30", "RG59", 75.0, 0.66, 30.0, 1.79 * kPerHundredMetres},
+    {"RG8XAt150", "RG8X", 50.0, 0.78, 150.0, 4.53 * kPerHundredMetres},
     {"RG213", "RG213", 50.0, 0.66, 150.0, 2.53 * kPerHundredMetres},
+    {"RG213At30", "RG213", 50.0, 0.66, 30.0, 1.08 * kPerHundredMetres},
     {"RG174", "RG174", 50.0, 0.66, 30.0, 4.56 * kPerHundredMetres},
+    {"RG174At150", "RG174", 50.0, 0.66, 150.0, 10.3 * kPerHundredMetres},
     {"Scala450", "Scala450", 450.0, 0.91, 30.0, 0.152 * kPerHundredMetres},
     {"Scala300", "scala300", 300.0, 0.82, 100.0, 1.1 * kPerHundredMetres},
 };
@@ -295,7 +299,11 @@ TEST_P(CableTest, LossThroughItsPublishedFigure) {
     EXPECT_EQ(line.characteristicImpedance, row.zc);
     EXPECT_EQ(line.velocityFactor, row.vf);
     EXPECT_EQ(line.length, 100.0);
-    EXPECT_NEAR(LossDbPerMetre(line.loss, row.f) * 100.0, row.dbPer100m, row.dbPer100m * 1e-14);
+    // The coefficients are solved to the double: the law meets the figure within the
+    // rounding of the figure's own conversion and of the law's two terms, 2.5 units of the
+    // last place.
+    EXPECT_NEAR(LossDbPerMetre(line.loss, row.f) * 100.0, row.dbPer100m,
+                2.5 * (std::nextafter(row.dbPer100m, 1E300) - row.dbPer100m));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cable, CableTest, testing::ValuesIn(kCables),

@@ -7,9 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "calc/measured_response.h"
+#include "case_name.h"
 #include "chart/chart_forms.h"
 
 namespace morvane {
@@ -218,6 +223,78 @@ TEST(FrequencyViewTest, AStoppedPointIsAGapInEveryCurve) {
     EXPECT_EQ(FrequencyReadout(response, 500, "."),
               "f = 15.915 MHz: " + *response.points[500].message);
 }
+
+// A measured Z1 beside a short typed directly: the series is the file's impedance. A reactance
+// far below the next one of the other sign puts the series resonance on its own point (the
+// straight line crosses zero within a rounding of it), where the dot is that point of the curve
+// (to the rounding of the segment's share of 1 at its far end).
+struct ResonanceOnAPointCase {
+    const char* name;
+    std::vector<ImpedancePoint> points;
+    std::optional<std::size_t> point;  // of the resonance's dot; none in a gap
+    double x;
+    std::size_t runs;  // of the series modulus
+};
+MORVANE_PRINTS_AS_NAME(ResonanceOnAPointCase)
+
+class ResonanceOnAPoint : public testing::TestWithParam<ResonanceOnAPointCase> {};
+
+TEST_P(ResonanceOnAPoint, ItsDotIsThePointOfTheCurve) {
+    const ResonanceOnAPointCase& row = GetParam();
+    auto load = std::make_shared<MeasuredLoad>();
+    load->impedance = Impedance::Z1;
+    load->fileName = "antenna.s1p";
+    load->points = row.points;
+    const FrequencyResponse response = SweepMeasured(Direct("1", "1", "0", "0"), std::move(load));
+    const FrequencyView view = DescribeFrequencyView(response, std::nullopt, ".");
+    const Curve& series = view.modulus.curves.at(1);
+    ASSERT_EQ(series.trace, Trace::Series);
+    EXPECT_EQ(series.runs.size(), row.runs);
+    std::size_t found = 0;
+    for (const Marker& marker : view.modulus.markers) {
+        if (marker.kind != MarkerKind::Resonance || marker.trace != Trace::Series) {
+            continue;
+        }
+        ++found;
+        EXPECT_NEAR(marker.x, row.x, 1E-15);
+        if (!row.point) {
+            EXPECT_FALSE(marker.dot.has_value());
+            continue;
+        }
+        ASSERT_TRUE(marker.dot.has_value());
+        const PlotPoint point = *CurvePointAt(series, *row.point);
+        EXPECT_EQ(marker.dot->x, point.x);
+        EXPECT_NEAR(marker.dot->y, point.y, 1E-12);
+    }
+    EXPECT_EQ(found, 1u);
+    // The parallel beside a short is a short at every point: the series alone resonates.
+    EXPECT_EQ(Legend(view.modulus),
+              (std::vector<std::string>{"|Zp| parallelo", "|Zs| serie", "risonanza serie"}));
+}
+
+const ResonanceOnAPointCase kResonancesOnAPoint[] = {
+    {"TheFirstPointOfARun", {{1, 10, -1E-20}, {2, 10, 1E6}, {3, 10, 2E6}}, 0, 0.0, 1},
+    {"TheLastPointOfARun", {{1, 10, -2E6}, {2, 10, -1E6}, {3, 10, 1E-20}}, 2, 1.0, 1},
+    // The short's modulus of zero at 2 MHz is a gap: the first run is the one point.
+    {"ARunOfOnePoint", {{1, 10, -1E-20}, {2, 0, 0}, {3, 10, 1E6}}, 0, 0.0, 2},
+    // 1000 MHz and the next double share their logarithm, one place across the plot: the
+    // resonance, a third of the way between them, rounds to 1000 MHz, on the first of them.
+    {"TwoPointsAtOnePlace",
+     {{1000, 10, -1}, {1000.0000000000001, 10, 2}, {2000, 10, 3}},
+     0,
+     0.0,
+     1},
+    // Halfway from -1 to 1 ohm, at 2 MHz, in the gap between two runs of one point each: no
+    // dot, neither point's (log 2 / log 3 across).
+    {"InAGapBetweenRunsOfOnePoint",
+     {{1, 10, -1}, {2, 0, 0}, {3, 10, 1}},
+     std::nullopt,
+     0.63092975357145742,
+     2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Measured, ResonanceOnAPoint, testing::ValuesIn(kResonancesOnAPoint),
+                         CaseName<ResonanceOnAPointCase>);
 
 // A short beside 50 ohm: the parallel modulus is zero, which the logarithmic axis cannot show,
 // a gap at every point; the series modulus and both phases are drawn.

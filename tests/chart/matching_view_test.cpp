@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,6 +100,19 @@ TEST(MatchingView, TheWorkedLNetworkInEveryText) {
               "E24: 470,00 nH, 4,7000 pF; ROS 1,092\n"
               "ROS fino a 2 da 86,692 MHz a 111,73 MHz\n"
               "Passa la continua (passa-basso)\n");
+}
+
+// A standard value that leaves the source unmatched without end has an SWR beyond every
+// number: "infinito".
+TEST(MatchingView, AnInfiniteSwrIsSaid) {
+    MatchDesign design = HundredToThousand();
+    ASSERT_FALSE(design.solutions.empty());
+    design.solutions[0].swrE12 = std::numeric_limits<double>::infinity();
+    const MatchingView view = DescribeMatchingView(design, {}, ",");
+    const MatchingSolutionView* lowPass = Titled(view, "Soluzione 1: rete a L, passa-basso");
+    ASSERT_NE(lowPass, nullptr);
+    ASSERT_FALSE(lowPass->lines.empty());
+    EXPECT_EQ(lowPass->lines[0], "E12: 470,00 nH, 4,7000 pF; ROS infinito");
 }
 
 // The schematic's parts stand from left to right, series ones on the top rail.
@@ -262,6 +278,32 @@ TEST(MatchPath, FromTheLoadToTheCentre) {
             EXPECT_LT(std::fabs(arc.spanDegrees), 360.0);
         }
     }
+}
+
+// Whether an arc passes the angle `excluded` (from its centre, in degrees) on its way.
+bool Passes(const GridArc& arc, double excluded) {
+    const double from = std::min(arc.startDegrees, arc.startDegrees + arc.spanDegrees);
+    const double to = std::max(arc.startDegrees, arc.startDegrees + arc.spanDegrees);
+    return std::floor((to - excluded) / 360.0) * 360.0 + excluded > from;
+}
+
+// From just beside the point an element reaches only when infinite, the arc goes the long
+// way round: a series coil from 10 - j75000 ohm, 0.09 degrees below the open circuit seen
+// from the centre of r = 0.2, up to 10 + j50 ohm; a shunt coil from g = 0.05, b = 1000 (just
+// beside the short circuit) to g = 0.05, b = -1.
+TEST(MatchPath, AnArcBesideTheInfiniteElementGoesTheLongWay) {
+    const MatchElement coil{ElementConnection::Series, Element::Coil, 0, 75050, 0, 0};
+    const MatchPath series = DescribeMatchPath({coil}, {10, -75000}, 50.0);
+    ASSERT_EQ(series.arcs.size(), 1u);
+    EXPECT_FALSE(Passes(series.arcs[0], 0.0));
+    EXPECT_GT(std::fabs(series.arcs[0].spanDegrees), 180.0);
+    const MatchElement shuntCoil{
+        ElementConnection::Shunt, Element::Coil, 0, 50.0 / 1001, 0, 0};
+    const MatchPath shunt =
+        DescribeMatchPath({shuntCoil}, 50.0 / std::complex<double>(0.05, 1000), 50.0);
+    ASSERT_EQ(shunt.arcs.size(), 1u);
+    EXPECT_FALSE(Passes(shunt.arcs[0], 180.0));
+    EXPECT_GT(std::fabs(shunt.arcs[0].spanDegrees), 180.0);
 }
 
 // The low-pass L network: the shunt capacitor beside the load moves along g = 0.1 (the

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/form_fixture.h"
+#include "case_name.h"
 #include "chart/chart_forms.h"
 
 namespace morvane {
@@ -145,7 +146,17 @@ TEST(SmithViewTest, LabelsNeverOverlapEachOtherOrTheGrids) {
     const FormState crowded = Direct("0", "0", "0", "-250");
     const FormState coils = TwoCoils(".");
     const FormState same = Direct("50", "0", "50", "0");  // Z1 = Z2 and Zs on the centre row
-    for (const FormState* form : {&crowded, &coils, &same}) {
+    // All four at the open circuit, beside "∞", or at the short circuit, on "0": the names
+    // go further out where the places next to the marks are all taken.
+    const FormState open = Direct("1E6", "0", "1E6", "0");
+    const FormState shorts = Direct("0", "0", "0", "0");
+    const FormState open2 = Direct("1E6", "1E5", "1E6", "-1E5");
+    // All four on the rim at the top, at the bottom, and at the top left beside "Z0 = 50 Ω".
+    const FormState top = Direct("0", "50", "0", "50");
+    const FormState bottom = Direct("0", "-50", "0", "-50");
+    const FormState topLeft = Direct("0", "20.7", "0", "20.7");
+    for (const FormState* form :
+         {&crowded, &coils, &same, &open, &shorts, &open2, &top, &bottom, &topLeft}) {
         for (double fontSize : {0.03, 0.045, 0.06, 0.08}) {
             SCOPED_TRACE(fontSize);
             ExpectApartAndInside(DescribeSmithView(Input(form, nullptr, fontSize)));
@@ -190,6 +201,94 @@ TEST(SmithViewTest, AnImpedanceOutsideTheChartIsDrawnOnItsRimWithANote) {
               "carta.");
     ExpectApartAndInside(view);
 }
+
+// Just outside the chart, and where Γ is no number: on the rim as well.
+struct RimCase {
+    const char* name;
+    const char* r2;
+    const char* x2;
+    double degrees;  // where Z2 stands on the rim, seen from the centre
+};
+MORVANE_PRINTS_AS_NAME(RimCase)
+
+class OnTheRim : public testing::TestWithParam<RimCase> {};
+
+TEST_P(OnTheRim, Z2IsMarkedOnTheRim) {
+    const RimCase& row = GetParam();
+    const FormState form = Direct("10", "0", row.r2, row.x2);
+    const SmithView view = DescribeSmithView(Input(&form));
+    ASSERT_EQ(view.marks.size(), 4u);
+    const SmithMark& z2 = view.marks[1];
+    EXPECT_TRUE(z2.onEdge);
+    EXPECT_NEAR(std::hypot(z2.at.x, z2.at.y), view.radius, 1E-12);
+    EXPECT_NEAR(std::atan2(z2.at.y, z2.at.x) * 180 / M_PI, row.degrees, 0.005);
+}
+
+const RimCase kRims[] = {
+    // Z2 / Z0 = -0.02 + j: |Γ| = 1.0202, at 1.0202 of the radius were it not held on the rim.
+    {"AHairOutside", "-1", "50", 89.99},
+    // Z2 / Z0 = -1 + j2E-312: Γ = 1 + j1E312 beyond the doubles, worked out as NaN + j∞:
+    // drawn at the open circuit.
+    {"NoNumber", "-50", "1E-310", 0.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Outside, OnTheRim, testing::ValuesIn(kRims), CaseName<RimCase>);
+
+// Where the four places at a dot's corners are taken, a name goes level with it, right then
+// left, or straight above then below, its near edge a quarter of the text's size clear of
+// the dot's circle.
+enum class Side { Right, Left, Above, Below };
+
+struct BesideCase {
+    const char* name;
+    const char* r1;
+    const char* x1;
+    const char* r2;
+    const char* x2;
+    double fontSize;
+    std::size_t mark;  // Z1, Z2, Zp, Zs
+    Side side;
+};
+MORVANE_PRINTS_AS_NAME(BesideCase)
+
+class NameBeside : public testing::TestWithParam<BesideCase> {};
+
+TEST_P(NameBeside, TheCornersTakenItGoesToASide) {
+    const BesideCase& row = GetParam();
+    const FormState form = Direct(row.r1, row.x1, row.r2, row.x2);
+    const SmithView view = DescribeSmithView(Input(&form, nullptr, row.fontSize));
+    const SmithMark& mark = view.marks.at(row.mark);
+    const Box box = mark.label.Bounds();
+    const double clear = row.fontSize * 4 / 11 + row.fontSize / 4;
+    switch (row.side) {
+        case Side::Right:
+            EXPECT_NEAR(mark.label.centre.y, mark.at.y, 1E-12);
+            EXPECT_NEAR(box.left - mark.at.x, clear, 1E-12);
+            break;
+        case Side::Left:
+            EXPECT_NEAR(mark.label.centre.y, mark.at.y, 1E-12);
+            EXPECT_NEAR(mark.at.x - box.right, clear, 1E-12);
+            break;
+        case Side::Above:
+            EXPECT_NEAR(mark.label.centre.x, mark.at.x, 1E-12);
+            EXPECT_NEAR(box.bottom - mark.at.y, clear, 1E-12);
+            break;
+        case Side::Below:
+            EXPECT_NEAR(mark.label.centre.x, mark.at.x, 1E-12);
+            EXPECT_NEAR(mark.at.y - box.top, clear, 1E-12);
+            break;
+    }
+    ExpectApartAndInside(view);
+}
+
+const BesideCase kBeside[] = {
+    {"ZpRight", "0", "200", "0", "-20", 0.06, 2, Side::Right},
+    {"ZpLeft", "0", "20", "10", "10", 0.08, 2, Side::Left},
+    {"ZsAbove", "0", "1", "10", "0", 0.03, 3, Side::Above},
+    {"ZpBelow", "50", "0", "100", "30", 0.06, 2, Side::Below},
+};
+
+INSTANTIATE_TEST_SUITE_P(Crowded, NameBeside, testing::ValuesIn(kBeside), CaseName<BesideCase>);
 
 TEST(SmithViewTest, PathsFollowTheSweepWithGapsWhereAPointIsOutsideOrStopped) {
     const FormState coils = TwoCoils(".");
@@ -249,6 +348,10 @@ TEST(SmithViewTest, ReflectionsAgainstZ0) {
          "|\u0393| = 3,0000, \u2220\u0393 = 180,0\u00B0, ROS non definito, perdita di "
          "ritorno = \u22129,54 dB"},
         {{-50, 0}, "|\u0393| = \u221E, ROS non definito"},
+        // R / Z0 = 0.1: |Γ| = 45 / 55, ROS = 10, perdita di ritorno = 20 log10(55 / 45).
+        {{5, 0},
+         "|\u0393| = 0,8182, \u2220\u0393 = 180,0\u00B0, ROS = 10,0, perdita di ritorno = "
+         "1,74 dB"},
         {{50, 1E9},
          "|\u0393| = 1,0000, \u2220\u0393 = 0,0\u00B0, ROS = 4,00E+14, perdita di "
          "ritorno = 0,00 dB"},

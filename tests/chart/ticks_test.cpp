@@ -225,10 +225,59 @@ const AxisCase kAxes[] = {
     {"AnglesFromMinusInfinity", Kind::Angle, -std::numeric_limits<double>::infinity(), 90, {}, 0},
     {"LinearToInfinity", Kind::Linear, 0, std::numeric_limits<double>::infinity(), {}, 0},
     {"LogarithmicFromZero", Kind::Logarithmic, 0, 10, {}, 0},
+    {"LogarithmicFromBelowZero", Kind::Logarithmic, -1, 10, {}, 0},
+    // An axis whose high end lies below its low one has no ticks.
+    {"LinearReversed", Kind::Linear, 10, 0, {}, 0},
+    // The last multiple at 1E15 itself is beyond what a double tells apart too.
+    {"LinearToTheLargestMultiple", Kind::Linear, 1E15 - 5, 1E15, {}, 0},
+    // 1 falls 1.5E-9 of a step of 0.2 beyond the end: further than the rounding of an end.
+    {"LinearEndBeyondTheRounding",
+     Kind::Linear,
+     0,
+     0.9999999997,
+     {"0", "0,2", "0,4", "0,6", "0,8"},
+     5},
+    // 1, 2 and 5 within the range are three: the decade's ticks, 1, 2 and 5 labelled.
+    {"LogarithmicOneTwoFiveWithinADecade", Kind::Logarithmic, 1, 5.5, {"1", "2", "5"}, 5},
+    // Only 10 of 1, 2 and 5: even steps, of 2 for a span of 5.5 (six steps of 1 are more
+    // than five).
+    {"LogarithmicEvenStepsOfTwo", Kind::Logarithmic, 5.5, 11, {"6", "8", "10"}, 3},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ranges, AxisTest, testing::ValuesIn(kAxes),
                          testing_support::CaseName<AxisCase>);
+
+// A tick within the rounding of an end (1E-9 of a decade) is kept, at the end.
+struct RoundedEndCase {
+    const char* name;
+    double low;
+    double high;
+    std::vector<std::string> labels;
+    std::size_t ticks;
+};
+
+MORVANE_PRINTS_AS_NAME(RoundedEndCase)
+
+class RoundedEndTest : public testing::TestWithParam<RoundedEndCase> {};
+
+TEST_P(RoundedEndTest, KeepsATickWithinTheRoundingOfAnEnd) {
+    const RoundedEndCase& row = GetParam();
+    const Axis axis = LogarithmicAxis("f", row.low, row.high, ",");
+    EXPECT_EQ(Labels(axis), row.labels);
+    ASSERT_EQ(axis.ticks.size(), row.ticks);
+    EXPECT_NEAR(axis.ticks.front().at, 0.0, 1E-8);
+    EXPECT_NEAR(axis.ticks.back().at, 1.0, 1E-8);
+}
+
+// log10 of the low end less 1E-9 is 1 + log10(2) to the last bit, and log10 of the high end
+// plus 1E-9 is 1 + log10(5): the ticks of 20 and of 50 stand at the ends.
+const RoundedEndCase kRoundedEnds[] = {
+    {"TwentyBelowTheLowEnd", 20.000000046051706, 200, {"20", "50", "100", "200"}, 10},
+    {"FiftyAboveTheHighEnd", 5, 49.99999988487072, {"5", "10", "20", "50"}, 10},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ends, RoundedEndTest, testing::ValuesIn(kRoundedEnds),
+                         testing_support::CaseName<RoundedEndCase>);
 
 TEST(AxisPositionTest, PlacesValuesEvenlyOrByTheirRatio) {
     const Axis logarithmic = LogarithmicAxis("f", 0.1, 10, ".");

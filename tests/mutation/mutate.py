@@ -42,12 +42,14 @@ through its build's programs and the unmutated build's (tests/mutation/witness.p
 calc, chart and cli, morvane-calc's tables, CSV, batches, Touchstone files written and read,
 its designs, and the chart window's views as text, with every number of the fault's line put
 at and beside itself and a few hundred cases drawn with a fixed seed; for ui, the drawings
-exported for the web page and the desktop and every picture the picture tests draw. A byte that differs fails the line and names the
+exported for the web page and the desktop and every picture the picture tests draw; for the
+chart session, those and sessions of the window played through it and printed after each
+event (morvane_session_descriptions). A byte that differs fails the line and names the
 input; so does a reason that says "only", "unless", "a machine with", "a desktop" or "a
 sanitizer", without a build: such a reason names the input that tells the fault apart.
 
-Usage: tests/mutation/mutate.py [--jobs N] [--every N] [--limit N] [--only PATH] [--check]
-                                [--witness] [FOLDER...]
+Usage: tests/mutation/mutate.py [--jobs N] [--every N] [--limit N] [--only PATH]
+                                [--at PATH:LINE] [--check] [--witness] [FOLDER...]
        (default: arith calc chart cli ui; --every 5 judges a fifth of the faults, for an estimate)
 The report goes to build/mutation/report.txt (the witness's to build/mutation/witness.txt) and
 to the terminal."""
@@ -1066,6 +1068,19 @@ def report(mutants, verdicts, seconds, folders, elapsed, jobs, problems, named):
 
 # --- The witness run ----------------------------------------------------------------------
 
+def place_of(text):
+    """A file and its lines from --at's PATH:LINE or PATH:FIRST-LAST."""
+    path, _, lines = text.rpartition(":")
+    first, _, last = lines.partition("-")
+    return path, int(first), int(last or first)
+
+
+def builds_window(folders):
+    """Whether the faults of these folders are judged in build folders with the window: the
+    window's tests see arith, calc, chart and the session too."""
+    return bool(set(folders) & {"arith", "calc", "chart", "session", "ui"})
+
+
 def in_paths(mutant, paths):
     return not paths or any(mutant.path == p or mutant.path.startswith(p.rstrip("/") + "/")
                             for p in paths)
@@ -1090,7 +1105,11 @@ def run_witness(args, folders, mutants, named, problems, started):
     print(f"{len(chosen)} argued lines of {', '.join(folders)} to judge by their witness, "
           f"{len(chosen) - len(to_build)} refused for their reason; preparing {args.jobs} "
           "build folders", flush=True)
-    with_ui = any(mutants[i].path.split("/")[0] == "ui" for i in to_build)
+    # The faults of the session and the window are judged by the window's programs; the
+    # others are built in the folders a run of the same folders builds, so that neither run
+    # makes them anew for the other.
+    with_ui = builds_window(folders) or any(
+        mutants[i].path.split("/")[0] in witness.WINDOW_FOLDERS for i in to_build)
     workers = [Worker(i, with_ui) for i in range(min(args.jobs, max(1, len(to_build))))]
     if to_build:
         with concurrent.futures.ThreadPoolExecutor(len(workers)) as pool:
@@ -1100,6 +1119,8 @@ def run_witness(args, folders, mutants, named, problems, started):
     programs = dict(witness.CORE_PROGRAMS)
     if with_ui:
         programs.update(witness.WINDOW_PROGRAMS)
+        programs.update(witness.SESSION_PROGRAMS)
+        cases += witness.session_corpus()
     todo = queue.Queue()
     for index in to_build:
         todo.put(index)
@@ -1147,6 +1168,10 @@ def run_witness(args, folders, mutants, named, problems, started):
     failed += problems
     if failed:
         lines += ["", f"Argued lines that fail ({len(failed)}):"] + failed
+    needless = [named[i].describe() for i in chosen if verdicts[i][0] == "same code"]
+    if needless:
+        lines += ["", f"Argued lines the compiler makes needless, its code the same "
+                  f"({len(needless)}):"] + needless
     text = "\n".join(lines) + "\n"
     WORK.mkdir(parents=True, exist_ok=True)
     (WORK / "witness.txt").write_text(text, encoding="utf-8")
@@ -1168,6 +1193,10 @@ def main():
     parser.add_argument("--only", action="append", default=[], metavar="PATH",
                         help="judge only the faults of this file, or of the files under this "
                         "path (repeatable), as with --every the others are not judged")
+    parser.add_argument("--at", action="append", default=[], metavar="PATH:LINE",
+                        help="judge only the faults planted on this line of this file "
+                        "(repeatable; LINE may be a range FIRST-LAST), as with --every the "
+                        "others are not judged")
     parser.add_argument("--check", action="store_true",
                         help="only check that each argued line names exactly one planted fault")
     parser.add_argument("--line", type=int, action="append", default=[], metavar="N",
@@ -1195,13 +1224,17 @@ def main():
         return run_witness(args, folders, mutants, named, problems, started)
     chosen = [i for i in range(len(mutants))
               if not args.only or any(mutants[i].path == p or mutants[i].path.startswith(
-                  p.rstrip("/") + "/") for p in args.only)][::max(1, args.every)]
+                  p.rstrip("/") + "/") for p in args.only)]
+    if args.at:
+        places = [place_of(text) for text in args.at]
+        chosen = [i for i in chosen if any(mutants[i].path == path and first <= mutants[i].line
+                                           <= last for path, first, last in places)]
+    chosen = chosen[::max(1, args.every)]
     if args.limit:
         chosen = chosen[:args.limit]
     print(f"{len(chosen)} of {len(mutants)} faults planted in {', '.join(folders)} to judge; "
           f"preparing {args.jobs} build folders", flush=True)
-    with_ui = bool(set(folders) & {"arith", "calc", "chart", "session", "ui"})
-    workers = [Worker(i, with_ui) for i in range(args.jobs)]
+    workers = [Worker(i, builds_window(folders)) for i in range(args.jobs)]
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         list(pool.map(Worker.prepare, workers))
     seconds = workers[0].measure()
@@ -1236,6 +1269,9 @@ def main():
                 caught_by[index] = catcher
                 if catcher:
                     catchers[path][catcher] += 1
+                if verdict == "survived" and index not in named:
+                    # Seen as they come: a long run's survivors can be studied before it ends.
+                    print(f"survived: {mutants[index].describe()}", flush=True)
                 if len(verdicts) % 50 == 0:
                     print(f"{len(verdicts)}/{len(chosen)} judged after "
                           f"{(time.monotonic() - started) / 60:.1f} minutes", flush=True)

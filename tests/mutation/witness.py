@@ -6,7 +6,9 @@ A fault argued to be equivalent is built, and a corpus of inputs runs through th
 of both builds: morvane-calc's tables, CSV, batches, Touchstone files written and read,
 --adatta's designs, and the chart window's views printed as text (morvane_chart_descriptions);
 for a fault of the window, the drawings exported for the web page and the desktop, and every
-picture the picture tests draw (tests/ui/picture_test.cpp). Any byte
+picture the picture tests draw (tests/ui/picture_test.cpp); for a fault of the chart session,
+those and sessions of the chart window played through it, what it tells a front end printed
+after each event (morvane_session_descriptions). Any byte
 that differs, in an output, a message or an exit status, tells the fault apart and fails the
 argued line, with the input that did it.
 
@@ -34,13 +36,18 @@ SEED = 30
 # targets that make them.
 CORE_PROGRAMS = {"calc": "cli/morvane-calc",
                  "charts": "tests/morvane_chart_descriptions"}
+# The chart session drives the window and the page: its faults are seen in sessions played
+# through it, and in the window's drawings.
+SESSION_PROGRAMS = {"sessions": "tests/morvane_session_descriptions"}
 WINDOW_PROGRAMS = {"web-pictures": "ui/morvane_web_pictures_export",
                    "icons": "ui/morvane_icon_export",
                    "pictures": "tests/morvane_picture_tests"}
 TARGETS = {"calc": "morvane-calc", "charts": "morvane_chart_descriptions",
            "web-pictures": "morvane_web_pictures_export", "icons": "morvane_icon_export",
-           "pictures": "morvane_picture_tests"}
+           "pictures": "morvane_picture_tests", "sessions": "morvane_session_descriptions"}
 CORE_FOLDERS = {"arith", "calc", "chart", "cli"}
+# The folders whose faults the window's programs judge, which need the window built.
+WINDOW_FOLDERS = {"session", "ui"}
 
 # A program that runs longer than this on one case hangs.
 CASE_SECONDS = 60
@@ -56,7 +63,11 @@ def reason_problem(why):
 
 
 def programs_for(folder):
-    return dict(CORE_PROGRAMS) if folder in CORE_FOLDERS else dict(WINDOW_PROGRAMS)
+    if folder in CORE_FOLDERS:
+        return dict(CORE_PROGRAMS)
+    if folder == "session":
+        return dict(SESSION_PROGRAMS) | WINDOW_PROGRAMS
+    return dict(WINDOW_PROGRAMS)
 
 
 @dataclasses.dataclass(frozen=True)
@@ -332,6 +343,109 @@ def core_corpus(root):
     forms = description_forms(rng)
     cases.append(Case("charts", (), "\n".join(forms) + "\n"))
     return cases, files
+
+
+# Sessions of the chart window, a line each, its events parted by " ; " (as
+# tests/session/describe_sessions.cpp reads them).
+COILS = "calcola f=1 R1=10 L1=1 R2=20 L2=2"
+TRAP = "calcola f=15 R1=0 L1=1 R2=0 C2=100"
+AT_7 = "calcola f=7.1 R1=12 L1=0.3 R2=1000 C2=50"
+FIXED_SESSIONS = [
+    "", COILS, TRAP, "calcola R1=-5 X1=3 R2=2 X2=-3", "calcola R1=10 X1=5 R2=20 X2=7",
+    "calcola R1=0 X1=0 R2=0 X2=0", "calcola f=1 R1=10 C1=0 R2=20 L2=2",
+    "calcola f=1 R1=-5 L1=1 R2=2 C2=100", "calcola f=abc R1=10 L1=1 R2=20 L2=2",
+    "calcola f=1,5 R1=10 L1=1 R2=20 L2=2 mark=,",
+    f"{COILS} ; step next ; step next ; step previous ; step pageup ; step pagedown",
+    f"{COILS} ; step first ; step previous ; step last ; step next ; step pagedown",
+    f"{COILS} ; range 20 30 log ; step previous", f"{COILS} ; range 20 30 log ; step next",
+    f"{COILS} ; range 20 30 ; step pageup", f"{COILS} ; range 20 30 ; step pagedown",
+    f"{COILS} ; range 20 30 ; step first", f"{COILS} ; range 20 30 ; step last",
+    f"{COILS} ; range 1 1 ; step previous ; step next", f"{COILS} ; range 1 2 log ; choose 3",
+    f"{COILS} ; range 30 20 ; range 0 10 log ; range abc 10 ; range 0 10 ; step pageup",
+    f"{COILS} ; range 5 6 ; {TRAP} ; calcola R1=10 X1=5 R2=20 X2=7 ; {COILS}",
+    f"calcola R1=10 X1=5 R2=20 X2=7 ; range 1 10 ; {COILS} ; step next",
+    f"calcola R1=10 X1=5 R2=20 X2=7 ; step next ; {TRAP} ; step previous",
+    f"{COILS} ; z0 75 ; choose 10 ; z0 abc ; z0 0 ; z0 -5 ; z0 1e-3",
+    f"{COILS} ; plot 0 ; plot 0.5 ; plot 1 ; plot 2 ; plot -1",
+    f"{TRAP} ; smith 0 0 0.1 ; smith 1 0 0.05 ; smith -1 0 0.05 ; smith 0.5 0.5 2",
+    f"{TRAP} ; grid on ; swr on ; choose 500 ; grid off ; swr off",
+    f"{AT_7} ; match load=parallelo l pi t q=5 ; solution 0 ; solution 2 ; solution 99",
+    f"{AT_7} ; match load=serie x0=10 pi q=3 ; solution 1 ; edit load=serie x0=10 pi q=3",
+    f"{AT_7} ; edit load=Z1 q=abc pi ; edit load=Z1 pi q=2 ; match load=Z1 r0=abc",
+    f"{AT_7} ; match load=Z2 f=7 ; match load=Z2 f=-1 ; match load=Z2 f=abc ; solution 0",
+    f"{AT_7} ; match load=parallelo r0=75 ; edit load=parallelo ; edit load=parallelo r0=75",
+    "open Z1 mhz-z-ri.s1p", "open Z2 ghz-s-ma.s1p", "open Z1 zero-frequency.s1p",
+    "open Z1 falling.s1p", "open Z1 bad-number.s1p", "open Z1 empty.s1p",
+    "open Z1 hz-s-db.s1p f=1 R2=50 L2=1", "open Z2 khz-y-ri.s1p R1=10 X1=5",
+    f"{COILS} ; open Z1 zero-frequency.s1p ; step next ; step pagedown ; range 1 2",
+    f"{COILS} ; open Z1 mhz-z-ri.s1p ; step previous ; choose 1 ; remove ; step next",
+    f"{AT_7} ; open Z1 mhz-z-ri.s1p ; match load=Z1 l ; solution 0 ; choose 1 ; choose 0",
+    f"{AT_7} ; open Z2 ghz-s-ma.s1p ; match load=Z2 l pi t q=4 ; solution 1 ; step next ; "
+    "step next ; step first",
+    f"{AT_7} ; open Z1 mhz-z-ri.s1p ; match load=Z1 f=1 ; match load=Z1 f=2.5 ; "
+    "match load=Z1 f=1.5 ; match load=Z1 f=3 ; match load=Z1 f=0.5 ; solution 0",
+    f"{AT_7} ; open Z1 hz-s-db.s1p ; match load=Z1 f=2 ; match load=Z1 f=2.5 ; choose 2 ; "
+    "match load=Z1",
+    f"{AT_7} ; open Z1 open.s1p ; match load=Z1 ; open Z2 version2.s1p ; remove ; remove",
+    f"open Z1 default-options.s1p ; {COILS} ; z0 75 ; match load=Z1 l pi ; solution 0",
+    f"{COILS} ; open Z1 mhz-z-ri.s1p ; smith 0 0 2 ; smith 0.3 0.1 0.5 ; step next",
+]
+
+
+def random_session(rng, files):
+    """A session of random events, drawn with the corpus's seed."""
+    events = []
+    for _ in range(rng.randint(2, 9)):
+        kind = rng.choice(["calcola", "calcola", "range", "z0", "open", "remove", "plot",
+                           "smith", "step", "choose", "grid", "swr", "match", "edit",
+                           "solution"])
+        if kind == "calcola":
+            words = random_form(rng)
+            if rng.random() < 0.2:
+                words.append("mark=,")
+            events.append("calcola " + " ".join(words))
+        elif kind == "range":
+            low = random_number(rng, 0.001, 100)
+            events.append(f"range {low} {float(low) * rng.uniform(0.5, 1000):.4g}" +
+                          (" log" if rng.random() < 0.5 else ""))
+        elif kind == "z0":
+            events.append(f"z0 {random_number(rng, 0.1, 600)}")
+        elif kind == "open":
+            events.append(f"open {rng.choice(['Z1', 'Z2'])} {rng.choice(files)}")
+        elif kind == "plot":
+            events.append(f"plot {rng.uniform(-0.1, 1.1):.4g}")
+        elif kind == "smith":
+            events.append(f"smith {rng.uniform(-1, 1):.4g} {rng.uniform(-1, 1):.4g} "
+                          f"{rng.uniform(0, 0.3):.3g}")
+        elif kind == "step":
+            events.append("step " + rng.choice(["next", "previous", "pageup", "pagedown",
+                                                "first", "last"]))
+        elif kind == "choose":
+            events.append(f"choose {rng.randint(0, 1100)}")
+        elif kind in ("grid", "swr"):
+            events.append(f"{kind} {rng.choice(['on', 'off'])}")
+        elif kind in ("match", "edit"):
+            words = [kind, "load=" + rng.choice(["parallelo", "serie", "Z1", "Z2"])]
+            words += [k for k in ("l", "pi", "t") if rng.random() < 0.5]
+            if rng.random() < 0.5:
+                words.append(f"q={random_number(rng, 0.3, 60)}")
+            if rng.random() < 0.3:
+                words.append(f"x0={random_number(rng, 1, 300)}")
+            if rng.random() < 0.3:
+                words.append(f"f={random_number(rng, 0.1, 3000)}")
+            events.append(" ".join(words))
+        elif kind == "solution":
+            events.append("solution " + rng.choice(["none", "0", "1", "2", "5"]))
+        else:
+            events.append(kind)
+    return " ; ".join(events)
+
+
+def session_corpus():
+    rng = random.Random(SEED)
+    files = sorted(FIXED_FILES) + [f"drawn-{index}.s1p" for index in range(12)]
+    sessions = FIXED_SESSIONS + [random_session(rng, files) for _ in range(60)]
+    return [Case("sessions", (), "\n".join(sessions) + "\n")]
 
 
 # Where a threshold may stand: each template takes the value for V.
