@@ -10,12 +10,18 @@
 #include "arith/result_format.h"
 #include "calc/messages.h"
 #include "chart/chart_numbers.h"
+#include "chart/stub_view.h"
 
 namespace morvane {
 
 namespace {
 
 constexpr double kDegrees = 180.0 / 3.14159265358979323846;
+
+// Where stubs are asked for and the line reaches no match.
+constexpr std::string_view kNoStubSolution =
+    "Nessuna soluzione a stub: con questa Zc la linea non porta il carico dove uno stub lo "
+    "adatta.";
 
 std::complex<double> Reflection(std::complex<double> impedance, double reference) {
     const std::complex<double> z = impedance / reference;
@@ -136,15 +142,6 @@ std::string StandardLine(std::string_view series, const MatchSolution& solution,
     return line;
 }
 
-std::string BandLine(const MatchSolution& solution, double f, std::string_view mark) {
-    std::string line = "ROS fino a 2 ";
-    line += solution.band.from ? "da " + FrequencyText(*solution.band.from, mark)
-                               : "da sotto " + FrequencyText(f / kBandReach, mark);
-    line += solution.band.to ? " a " + FrequencyText(*solution.band.to, mark)
-                             : " a oltre " + FrequencyText(f * kBandReach, mark);
-    return line;
-}
-
 std::vector<SchematicPart> Schematic(const MatchSolution& solution, MatchedLoad load,
                                      std::string_view mark) {
     std::vector<SchematicPart> parts;
@@ -199,7 +196,7 @@ MatchingSolutionView SolutionView(std::size_t number, const MatchSolution& solut
     }
     view.lines = {
         StandardLine("E12", solution, true, mark), StandardLine("E24", solution, false, mark),
-        BandLine(solution, design.frequency, mark), std::string(ShapeLine(solution.shape))};
+        BandLine(solution.band, design.frequency, mark), std::string(ShapeLine(solution.shape))};
 
     view.description = "Dalla sorgente Z0 al carico ";
     view.description += MatchedLoadSymbol(design.matchedLoad);
@@ -233,6 +230,16 @@ MatchingSolutionView SolutionView(std::size_t number, const MatchSolution& solut
     return view;
 }
 }  // namespace
+
+std::string BandLine(const SwrBand& band, double f, std::string_view decimalMark) {
+    const std::string_view mark = decimalMark;
+    std::string line = "ROS fino a 2 ";
+    line += band.from ? "da " + FrequencyText(*band.from, mark)
+                      : "da sotto " + FrequencyText(f / kBandReach, mark);
+    line += band.to ? " a " + FrequencyText(*band.to, mark)
+                    : " a oltre " + FrequencyText(f * kBandReach, mark);
+    return line;
+}
 
 std::string ComponentValueText(ComponentKind component, double value,
                                std::string_view decimalMark) {
@@ -306,11 +313,22 @@ MatchingView DescribeMatchingView(const MatchDesign& design, const NetworkKinds&
             view.shown.push_back(i);
         }
     }
+    if (kinds.stub && design.stubLine) {
+        for (std::size_t i = 0; i < design.stubs.size(); ++i) {
+            view.solutions.push_back(
+                DescribeStubSolution(view.solutions.size() + 1, design.stubs[i], design, mark));
+            view.shown.push_back(design.solutions.size() + i);
+        }
+        if (design.stubs.empty()) {
+            view.header.emplace_back(kNoStubSolution);
+        }
+    }
     if (view.solutions.empty()) {
-        view.note = design.message && (kinds.pi || kinds.t)
-                        ? *design.message
+        view.note = design.message && (kinds.pi || kinds.t) ? *design.message
+                    : kinds.stub && design.stubLine
+                        ? std::string(kNoStubSolution)
                         : std::string(
-                              "Nessuna rete dei tipi scelti: scegli L, \u03C0 o T e premi "
+                              "Nessuna rete dei tipi scelti: scegli L, \u03C0, T o Stub e premi "
                               "Applica.");
     }
     return view;

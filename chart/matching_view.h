@@ -19,7 +19,19 @@ namespace morvane {
 // on the left, the load on the right, series elements on the top rail between them and shunt
 // elements from the top rail down to the bottom one.
 struct SchematicPart {
-    enum class Kind { Source, SeriesCoil, SeriesCapacitor, ShuntCoil, ShuntCapacitor, Load };
+    // A series line lies on the top rail; a stub hangs from it at `at`, a short one joined to
+    // the bottom rail at its far end, an open one left free.
+    enum class Kind {
+        Source,
+        SeriesCoil,
+        SeriesCapacitor,
+        ShuntCoil,
+        ShuntCapacitor,
+        Load,
+        SeriesLine,
+        OpenStub,
+        ShortStub
+    };
     Kind kind = Kind::Source;
     std::string value;  // "477.46 nH", "Z0 = 50.000 Ω", "Zp"
     Place at;           // the part's centre; a shunt part's on the middle of its leg
@@ -47,19 +59,25 @@ struct NetworkKinds {
     bool l = true;
     bool pi = false;
     bool t = false;
+    bool stub = false;
 };
 
 struct MatchingView {
     std::optional<std::string> note;  // in place of the solutions: no design, or its message
     std::vector<std::string> header;  // the load, the source, Q, and a message beside them
     std::vector<MatchingSolutionView> solutions;
-    std::vector<std::size_t> shown;  // the design's index of each solution shown
+    // The design's index of each solution shown; a stub's counts on after the networks, its
+    // index in the design's stubs plus the number of networks.
+    std::vector<std::size_t> shown;
 };
 
 // What the "Adattamento" view shows of a design, for the networks chosen; numbers in the
 // user's decimal mark.
 MatchingView DescribeMatchingView(const MatchDesign& design, const NetworkKinds& kinds,
                                   std::string_view decimalMark);
+
+// "ROS fino a 2 da 13,1 MHz a 15,2 MHz", the band of a design made at f MHz.
+std::string BandLine(const SwrBand& band, double f, std::string_view decimalMark);
 
 // A component's value in engineering form from uH or pF: "1.2533 µH", "47.123 pF".
 std::string ComponentValueText(ComponentKind component, double value, std::string_view decimalMark);
