@@ -21,6 +21,14 @@ namespace {
 
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 
+// A series section within this many radians of no length is none but for rounding (the
+// design's own measure of zero): the stub stands at the load.
+constexpr double kRoundingOfZero = 1e-12;
+
+bool HasSeriesSection(const StubSolution& stub) {
+    return 2.0 * std::numbers::pi * stub.lineWavelengths > kRoundingOfZero;
+}
+
 // Where the stub joins the top rail, and the middle of the series line on it.
 constexpr double kStubAt = 0.32;
 constexpr double kLineAt = 0.62;
@@ -78,7 +86,7 @@ std::vector<SchematicPart> StubSchematic(const StubSolution& stub, MatchedLoad l
     shunt.labelLeftAligned = true;
     parts.push_back(std::move(shunt));
     // A series section of no length is no part: the stub stands at the load.
-    if (stub.lineLength > 0.0) {
+    if (HasSeriesSection(stub)) {
         SchematicPart line;
         line.kind = SchematicPart::Kind::SeriesLine;
         line.value = LengthText(stub.lineLength, stub.lineWavelengths, mark);
@@ -119,7 +127,7 @@ MatchingSolutionView DescribeStubSolution(std::size_t number, const StubSolution
     view.description += ": " + name + " in derivazione di " +
                         LengthText(stub.stubLength, stub.stubWavelengths, mark);
     view.description +=
-        stub.lineLength > 0.0
+        HasSeriesSection(stub)
             ? ", linea in serie di " + LengthText(stub.lineLength, stub.lineWavelengths, mark) + "."
             : ", sul carico stesso.";
 
@@ -154,7 +162,7 @@ MatchPath DescribeStubPath(const StubSolution& stub, const StubLine& line,
 
     MatchPath path;
     path.points.push_back(PlaceOf(Reflection(load, reference)));
-    if (theta > 0.0) {
+    if (HasSeriesSection(stub)) {
         // |Γ| against Zc is kept along the line: a circle about the centre of Zc's chart, which
         // on the reference's chart is a circle through the images of Γ = ρ and Γ = −ρ, both on
         // the real axis (k, Zc's own Γ against the reference, is real).

@@ -47,6 +47,11 @@ MatchingBoxes StubBoxes(bool l, const char* zc, const char* vf, const char* z0 =
     return boxes;
 }
 
+void ExpectNear(Place at, double x, double y) {
+    EXPECT_NEAR(at.x, x, 1e-9);
+    EXPECT_NEAR(at.y, y, 1e-9);
+}
+
 // ---- What Applica lists ----
 
 struct ListCase {
@@ -161,6 +166,43 @@ TEST(StubList, NoStubAndNoOtherKindIsANote) {
               "Nessuna soluzione a stub: con questa Zc la linea non porta il carico dove uno stub "
               "lo adatta.");
     EXPECT_EQ(session.MatchingHint(), "");
+}
+
+// Z1 = 40 − j20 ohm already has the source's conductance, 1/50 S: the first stub stands at the
+// load, with no series section (the design's d is 4.7E-16 m, a rounding of none).
+TEST(StubAtTheLoad, NoSeriesLineIsDrawnNorWalked) {
+    FormState form;
+    form.entryMode = EntryMode::DirectReactances;
+    testing_support::Type(form, {{EntryBox::Text1, "40"},
+                                 {EntryBox::Text8, "-20"},
+                                 {EntryBox::Text3, "50"},
+                                 {EntryBox::Text9, "10"},
+                                 {EntryBox::Text5, "14.2"}});
+    ChartSession session;
+    session.Follow(testing_support::Calculated(form));
+    ASSERT_EQ(session.ApplyMatching(StubBoxes(false, "", "")), std::nullopt);
+    ASSERT_EQ(session.Matching().solutions.size(), 4u);
+    const MatchingSolutionView& first = session.Matching().solutions[0];
+    ASSERT_EQ(first.parts.size(), 3u);
+    EXPECT_EQ(first.parts[1].kind, SchematicPart::Kind::OpenStub);
+    EXPECT_EQ(first.parts[1].value, "8.9982 m (0.4262 \u03BB)");
+    EXPECT_EQ(first.parts[2].kind, SchematicPart::Kind::Load);
+    EXPECT_EQ(first.description,
+              "Dalla sorgente Z0 al carico Z1: stub aperto in derivazione di 8.9982 m "
+              "(0.4262 \u03BB), sul carico stesso.");
+    EXPECT_EQ(first.lines[1], "Linea in serie verso il carico: 0.0000 m (0.0000 \u03BB)");
+    // The second has its line: 4.4549 m.
+    EXPECT_EQ(session.Matching().solutions[1].parts.size(), 4u);
+    session.ChooseSolution(0);
+    const std::optional<MatchPath> path = session.ChosenMatchPath();
+    ASSERT_TRUE(path);
+    ASSERT_EQ(path->points.size(), 2u);
+    ASSERT_EQ(path->arcs.size(), 1u);
+    ExpectNear(path->points[0], -0.058823529411764705, -0.23529411764705882);
+    ExpectNear(path->points[1], 0.0, 0.0);
+    ExpectNear(path->arcs[0].centre, -0.5, 0.0);
+    EXPECT_NEAR(path->arcs[0].startDegrees, -28.07248693585296, 1e-7);
+    EXPECT_NEAR(path->arcs[0].spanDegrees, 28.07248693585296, 1e-7);
 }
 
 // ---- The boxes' rules ----
@@ -279,11 +321,6 @@ TEST_F(ChosenStubTest, CopiedWithTheLoadAndTheLengths) {
               "parte della sorgente: 2.8058 m (0.1329 \u03BB), reattanza \u221245.268 \u03A9. "
               "Linea in serie verso il carico: 3.9024 m (0.1848 \u03BB). ROS fino a 2 da 11.150 "
               "MHz a 16.253 MHz.");
-}
-
-void ExpectNear(Place at, double x, double y) {
-    EXPECT_NEAR(at.x, x, 1e-9);
-    EXPECT_NEAR(at.y, y, 1e-9);
 }
 
 // Zc = Z0 = the chart's 50 ohm: the line turns the load's Γ clockwise about the centre by

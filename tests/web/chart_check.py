@@ -651,7 +651,7 @@ class ChartTest(unittest.TestCase):
         self.assertEqual([selected for _, selected in self.options()],
                          ["false", "false", "true", "false"])
         self.assertEqual(self.text("matchingLines"), with_mark(self.STUB_LINES))
-        self.assertEqual(self.text("schematicDescription"), with_mark(
+        self.assertEqual(self.text("schematicDescription"), with_decimal_mark(
             "Dalla sorgente Z0 al carico Zp: stub in corto in derivazione di 90.6539 m "
             "(0.4582 λ), linea in serie di 5.4474 m (0.0275 λ)."))
         schematic = self.run_js("return [...document.querySelectorAll('#matchingSchematic text')]"
