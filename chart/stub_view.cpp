@@ -3,6 +3,7 @@
 
 #include "chart/stub_view.h"
 
+#include <cctype>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -21,12 +22,12 @@ namespace {
 
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 
-// A series section within this many radians of no length is none but for rounding (the
-// design's own measure of zero): the stub stands at the load.
-constexpr double kRoundingOfZero = 1e-12;
+// A series section shorter than this many wavelengths is none but for rounding (a load already
+// on the source's conductance has a d of some 1E-16 m): the stub stands at the load.
+constexpr double kNoSeriesSection = 1e-12;
 
 bool HasSeriesSection(const StubSolution& stub) {
-    return 2.0 * std::numbers::pi * stub.lineWavelengths > kRoundingOfZero;
+    return stub.lineWavelengths > kNoSeriesSection;
 }
 
 // Where the stub joins the top rail, and the middle of the series line on it.
@@ -70,6 +71,16 @@ std::string Sentence(std::string text) {
     return text;
 }
 
+SchematicPart::Kind StubKind(StubEnd end) {
+    switch (end) {
+        case StubEnd::Open:
+            return SchematicPart::Kind::OpenStub;
+        case StubEnd::Short:
+            break;
+    }
+    return SchematicPart::Kind::ShortStub;
+}
+
 std::vector<SchematicPart> StubSchematic(const StubSolution& stub, MatchedLoad load,
                                          std::string_view mark) {
     const double middle = (kTopRail + kBottomRail) / 2;
@@ -78,8 +89,7 @@ std::vector<SchematicPart> StubSchematic(const StubSolution& stub, MatchedLoad l
     source.label = {0.08 + 0.05, middle};
     parts.push_back(std::move(source));
     SchematicPart shunt;
-    shunt.kind =
-        stub.end == StubEnd::Open ? SchematicPart::Kind::OpenStub : SchematicPart::Kind::ShortStub;
+    shunt.kind = StubKind(stub.end);
     shunt.value = LengthText(stub.stubLength, stub.stubWavelengths, mark);
     shunt.at = {kStubAt, kTopRail};
     shunt.label = {kStubAt + 0.04, middle};
@@ -152,13 +162,9 @@ MatchingSolutionView DescribeStubSolution(std::size_t number, const StubSolution
 MatchPath DescribeStubPath(const StubSolution& stub, const StubLine& line,
                            std::complex<double> load, double reference, double f) {
     const double zc = line.characteristicImpedance;
-    const double theta =
-        2.0 * std::numbers::pi * f * 1e6 / (line.velocityFactor * kSpeedOfLight) * stub.lineLength;
-    const std::complex<double> j(0.0, 1.0);
-    // What the line of electrical length theta turns the load into, lossless.
-    const std::complex<double> afterLine = zc *
-                                           (load * std::cos(theta) + j * zc * std::sin(theta)) /
-                                           (zc * std::cos(theta) + j * load * std::sin(theta));
+    // What the line turns the load into, lossless, as the line's own view reckons it.
+    const ComplexImpedance afterLine =
+        TowardTransmitter(LineSection{zc, line.velocityFactor, stub.lineLength, {}}, load, f);
 
     MatchPath path;
     path.points.push_back(PlaceOf(Reflection(load, reference)));
@@ -170,22 +176,17 @@ MatchPath DescribeStubPath(const StubSolution& stub, const StubLine& line,
         const double k = (zc - reference) / (zc + reference);
         const double a = (rho + k) / (1.0 + k * rho);
         const double b = (k - rho) / (1.0 - k * rho);
-        const Place centre{(a + b) / 2.0, 0.0};
+        const double centre = (a + b) / 2.0;
         const Place from = path.points.back();
         const Place to = PlaceOf(Reflection(afterLine, reference));
         const auto angle = [centre](Place at) {
-            return std::atan2(at.y - centre.y, at.x - centre.x) * kDegrees;
+            return std::atan2(at.y, at.x - centre) * kDegrees;
         };
-        // Towards the source the reflection turns clockwise, by 2 theta on Zc's chart; the
-        // transformation keeps the sense, and its turn is near 0 or a whole turn as 2 theta is.
-        double span = -std::fmod(angle(from) - angle(to) + 720.0, 360.0);
-        const double turn = 2.0 * theta * kDegrees;
-        if (turn < 90.0 && span < -270.0) {
-            span += 360.0;
-        } else if (turn > 270.0 && span > -90.0) {
-            span -= 360.0;
-        }
-        path.arcs.push_back({centre, std::fabs(a - b) / 2.0, angle(from), span});
+        // Towards the source the reflection turns clockwise, by 2 βd on Zc's chart, and the
+        // transformation keeps the sense. Only a circle too small to be seen (the load a
+        // rounding away from Zc) has its ends closer than the angles' rounding.
+        const double span = -std::fmod(angle(from) - angle(to) + 720.0, 360.0);
+        path.arcs.push_back({{centre, 0.0}, std::fabs(a - b) / 2.0, angle(from), span});
         path.points.push_back(to);
     }
     // The stub adds its susceptance alone: the shunt element's arc of constant conductance.
