@@ -684,6 +684,16 @@ class ChartTest(unittest.TestCase):
         arcs = "return document.querySelectorAll('#smithChart .match-path path').length"
         self.assertEqual(self.run_js(arcs), 2)
 
+    def test_the_pages_font_draws_the_lengths_and_the_networks_greek(self):
+        # The wavelengths' λ and the π networks' π in the page's own Liberation Sans, as in the
+        # window, and not in whatever font a machine falls back to.
+        from fontTools.ttLib import TTFont  # noqa: E402  (only this check reads a font)
+        import io  # noqa: E402
+        woff = re.search(rb"data:font/woff;base64,([A-Za-z0-9+/=]+)", PAGE.read_bytes())
+        cmap = TTFont(io.BytesIO(base64.b64decode(woff.group(1)))).getBestCmap()
+        for character in "λπΩ":
+            self.assertIn(ord(character), cmap, character)
+
     def test_a_refused_line_box_gets_the_windows_message_and_clears_the_list(self):
         self.calculate()
         self.open_by_key()
