@@ -70,6 +70,21 @@ long long StepsOf(PointStep step, long long page) {
     return 0;
 }
 
+// "Adattamento"'s boxes as the controls' table has them first.
+MatchingBoxes InitialMatchingBoxes() {
+    return {MatchedLoad::Parallel,
+            std::string(ChartControlOf("sourceResistance").initial),
+            std::string(ChartControlOf("sourceReactance").initial),
+            ChartControlOf("networkL").checked,
+            ChartControlOf("networkPi").checked,
+            ChartControlOf("networkT").checked,
+            std::string(ChartControlOf("loadedQ").initial),
+            std::string(ChartControlOf("designFrequency").initial),
+            ChartControlOf("networkStub").checked,
+            std::string(ChartControlOf("stubImpedance").initial),
+            std::string(ChartControlOf("stubVelocityFactor").initial)};
+}
+
 // The stubs' line as the boxes ask for it, with "Stub" chosen: Zc empty is Z0, VF empty is 1.
 std::optional<StubRequest> StubRequestOf(const MatchingBoxes& boxes) {
     if (!boxes.stub) {
@@ -94,21 +109,11 @@ ChartSession::ChartSession()
       referenceText_(ChartControlOf("referenceImpedance").initial),
       request_{MatchedLoad::Parallel, std::string(ChartControlOf("sourceResistance").initial),
                std::string(ChartControlOf("sourceReactance").initial), std::nullopt},
+      stubRequest_(StubRequestOf(InitialMatchingBoxes())),
+      appliedBoxes_(InitialMatchingBoxes()),
       kinds_{ChartControlOf("networkL").checked, ChartControlOf("networkPi").checked,
              ChartControlOf("networkT").checked, ChartControlOf("networkStub").checked},
-      matching_(NoDesign()) {
-    appliedBoxes_.load = request_.load;
-    appliedBoxes_.sourceResistance = request_.sourceResistance;
-    appliedBoxes_.sourceReactance = request_.sourceReactance;
-    appliedBoxes_.l = kinds_.l;
-    appliedBoxes_.pi = kinds_.pi;
-    appliedBoxes_.t = kinds_.t;
-    appliedBoxes_.loadedQ = std::string(ChartControlOf("loadedQ").initial);
-    appliedBoxes_.stub = kinds_.stub;
-    appliedBoxes_.stubImpedance = std::string(ChartControlOf("stubImpedance").initial);
-    appliedBoxes_.stubVelocityFactor = std::string(ChartControlOf("stubVelocityFactor").initial);
-    stubRequest_ = StubRequestOf(appliedBoxes_);
-}
+      matching_(NoDesign()) {}
 
 const FormState* ChartSession::Subject() const {
     if (measured_ && beside_) {

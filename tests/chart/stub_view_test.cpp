@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <complex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,58 @@ INSTANTIATE_TEST_SUITE_P(Sections, StubSectionTest,
                                            SectionCase{"ARoundingOfNone", 1e-12, false},
                                            SectionCase{"JustAboveTheRounding", 1.5e-12, true},
                                            SectionCase{"ATenthOfAWave", 0.1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Which kinds are listed, and what the list says when none is: the stubs only where both
+// chosen and asked of the design.
+struct KindsCase {
+    const char* name;
+    NetworkKinds kinds;
+    bool stubsAsked;  // the design has the stubs' line
+    bool stubFound;   // and a stub solution
+    std::size_t listed;
+    std::optional<std::string> note;
+    bool noStubLine;  // the header says no stub reaches the match
+};
+
+const char* const kNoKind =
+    "Nessuna rete dei tipi scelti: scegli L, \u03C0, T o Stub e premi Applica.";
+const char* const kNoStub =
+    "Nessuna soluzione a stub: con questa Zc la linea non porta il carico dove uno stub lo "
+    "adatta.";
+
+const KindsCase kKinds[] = {
+    {"StubChosenAndFound", {false, false, false, true}, true, true, 1, std::nullopt, false},
+    {"StubFoundButNotChosen", {true, false, false, false}, true, true, 0, kNoKind, false},
+    {"StubChosenNoneFound", {false, false, false, true}, true, false, 0, kNoStub, true},
+    {"StubAskedNotChosenNoneFound", {true, false, false, false}, true, false, 0, kNoKind, false},
+    {"StubChosenNotAsked", {false, false, false, true}, false, false, 0, kNoKind, false},
+    // A pi network chosen, none found and no message: the kinds' note, not a message.
+    {"PiChosenNoneFoundNoMessage", {false, true, false, false}, false, false, 0, kNoKind, false},
+};
+
+class StubKindsTest : public ::testing::TestWithParam<KindsCase> {};
+
+TEST_P(StubKindsTest, ListedOrNoted) {
+    const KindsCase& row = GetParam();
+    MatchDesign design = Design();
+    if (!row.stubsAsked) {
+        design.stubLine.reset();
+    }
+    if (row.stubFound) {
+        design.stubs.push_back(ShortStub(0.1));
+    }
+    const MatchingView view = DescribeMatchingView(design, row.kinds, ".");
+    EXPECT_EQ(view.solutions.size(), row.listed);
+    EXPECT_EQ(view.note, row.note);
+    ASSERT_GE(view.header.size(), 2u);
+    EXPECT_EQ(view.header.size(), row.noStubLine ? 3u : 2u);
+    if (row.noStubLine) {
+        EXPECT_EQ(view.header[2], kNoStub);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StubKindsTest, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The strokes both front ends draw: a sheath 10 px wide about the conductor, closed at the near

@@ -205,6 +205,23 @@ TEST(StubAtTheLoad, NoSeriesLineIsDrawnNorWalked) {
     EXPECT_NEAR(path->arcs[0].spanDegrees, 28.07248693585296, 1e-7);
 }
 
+TEST(StubBoxesAtStart, AsTheControlsTableHasThem) {
+    const ChartSession session;
+    EXPECT_EQ(session.AppliedMatching(), (MatchingBoxes{MatchedLoad::Parallel, "50", "0", true,
+                                                        false, false, "", "", false, "", ""}));
+}
+
+// The line applied stays asked for: a new Calcola designs its stubs again.
+TEST(StubRedesign, AnotherCalcolaKeepsTheLine) {
+    ChartSession session;
+    session.Follow(LoadAt14("."));
+    ASSERT_EQ(session.ApplyMatching(StubBoxes(false, "75", "0.66")), std::nullopt);
+    session.Follow(LoadAt14(","));
+    ASSERT_EQ(session.Matching().solutions.size(), 4u);
+    EXPECT_EQ(session.Matching().solutions[0].title,
+              "Soluzione 1: stub aperto (Zc 75 \u03A9, VF 0,66)");
+}
+
 // ---- The boxes' rules ----
 
 struct RefusalCase {
@@ -300,6 +317,21 @@ TEST_F(ChosenStubTest, SchematicOfAnOpenAndAShortStub) {
     EXPECT_EQ(session_.Matching().solutions[3].description,
               "Dalla sorgente Z0 al carico Z1: stub in corto in derivazione di 8.0838 m "
               "(0.3829 \u03BB), linea in serie di 3.9024 m (0.1848 \u03BB).");
+}
+
+// The first stub chosen, after the networks or alone, is a stub and no network.
+TEST(ChosenStub, TheFirstStubIsNoNetwork) {
+    for (const bool l : {true, false}) {
+        SCOPED_TRACE(l);
+        ChartSession session;
+        session.Follow(LoadAt14("."));
+        ASSERT_EQ(session.ApplyMatching(StubBoxes(l, "", "")), std::nullopt);
+        session.ChooseSolution(l ? 4 : 0);
+        EXPECT_EQ(session.ChosenSolutionDesign(), nullptr);
+        ASSERT_NE(session.ChosenStubDesign(), nullptr);
+        EXPECT_EQ(session.ChosenStubDesign()->end, StubEnd::Open);
+        EXPECT_NEAR(session.ChosenStubDesign()->stubLength, 7.75028907683641, 1e-12);
+    }
 }
 
 TEST_F(ChosenStubTest, CopiedWithTheLoadAndTheLengths) {
