@@ -10,34 +10,16 @@
 #include "arith/result_format.h"
 #include "calc/messages.h"
 #include "chart/chart_numbers.h"
+#include "chart/stub_view.h"
 
 namespace morvane {
 
 namespace {
 
-constexpr double kDegrees = 180.0 / 3.14159265358979323846;
-
-std::complex<double> Reflection(std::complex<double> impedance, double reference) {
-    const std::complex<double> z = impedance / reference;
-    return (z - 1.0) / (z + 1.0);
-}
-
-Place PlaceOf(std::complex<double> reflection) {
-    return {reflection.real(), reflection.imag()};
-}
-
-// The arc of a circle from one point of it to another that keeps clear of `excluded`, the
-// angle (from the centre) of the point that the element would reach only when infinite.
-GridArc ArcBetween(Place centre, double radius, Place from, Place to, double excluded) {
-    const auto angle = [centre](Place at) {
-        return std::atan2(at.y - centre.y, at.x - centre.x) * kDegrees;
-    };
-    const auto fromExcluded = [excluded](double degrees) {
-        return std::fmod(degrees - excluded + 720.0, 360.0);
-    };
-    const double start = angle(from);
-    return {centre, radius, start, fromExcluded(angle(to)) - fromExcluded(start)};
-}
+// Where stubs are asked for and the line reaches no match.
+constexpr std::string_view kNoStubSolution =
+    "Nessuna soluzione a stub: con questa Zc la linea non porta il carico dove uno stub lo "
+    "adatta.";
 
 std::string_view ShapeName(FilterShape shape) {
     switch (shape) {
@@ -136,15 +118,6 @@ std::string StandardLine(std::string_view series, const MatchSolution& solution,
     return line;
 }
 
-std::string BandLine(const MatchSolution& solution, double f, std::string_view mark) {
-    std::string line = "ROS fino a 2 ";
-    line += solution.band.from ? "da " + FrequencyText(*solution.band.from, mark)
-                               : "da sotto " + FrequencyText(f / kBandReach, mark);
-    line += solution.band.to ? " a " + FrequencyText(*solution.band.to, mark)
-                             : " a oltre " + FrequencyText(f * kBandReach, mark);
-    return line;
-}
-
 std::vector<SchematicPart> Schematic(const MatchSolution& solution, MatchedLoad load,
                                      std::string_view mark) {
     std::vector<SchematicPart> parts;
@@ -199,7 +172,7 @@ MatchingSolutionView SolutionView(std::size_t number, const MatchSolution& solut
     }
     view.lines = {
         StandardLine("E12", solution, true, mark), StandardLine("E24", solution, false, mark),
-        BandLine(solution, design.frequency, mark), std::string(ShapeLine(solution.shape))};
+        BandLine(solution.band, design.frequency, mark), std::string(ShapeLine(solution.shape))};
 
     view.description = "Dalla sorgente Z0 al carico ";
     view.description += MatchedLoadSymbol(design.matchedLoad);
@@ -233,41 +206,6 @@ MatchingSolutionView SolutionView(std::size_t number, const MatchSolution& solut
     return view;
 }
 }  // namespace
-
-std::string ComponentValueText(Element component, double value, std::string_view decimalMark) {
-    return component == Element::Coil
-               ? EngineeringNotation(FormatResult(value * 1E-6, decimalMark), decimalMark, "H")
-               : EngineeringNotation(FormatResult(value * 1E-12, decimalMark), decimalMark, "F");
-}
-
-MatchPath DescribeMatchPath(const MatchNetwork& elements, std::complex<double> load,
-                            double reference) {
-    MatchPath path;
-    std::complex<double> z = load;
-    path.points.push_back(PlaceOf(Reflection(z, reference)));
-    for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
-        const Place from = path.points.back();
-        if (element->connection == ElementConnection::Series) {
-            // Constant resistance r: centre r/(1+r) on the axis, radius 1/(1+r); the open
-            // circuit, at angle 0 from its centre, is reached only by an infinite reactance.
-            const double r = z.real() / reference;
-            z += std::complex<double>(0.0, element->reactance);
-            const Place to = PlaceOf(Reflection(z, reference));
-            path.arcs.push_back(ArcBetween({r / (1 + r), 0.0}, 1 / (1 + r), from, to, 0.0));
-            path.points.push_back(to);
-        } else {
-            // Constant conductance g: the mirror image, short circuit at angle 180.
-            const std::complex<double> y =
-                1.0 / z + std::complex<double>(0.0, -1.0 / element->reactance);
-            const double g = (1.0 / z).real() * reference;
-            z = 1.0 / y;
-            const Place to = PlaceOf(Reflection(z, reference));
-            path.arcs.push_back(ArcBetween({-g / (1 + g), 0.0}, 1 / (1 + g), from, to, 180.0));
-            path.points.push_back(to);
-        }
-    }
-    return path;
-}
 
 MatchingView DescribeMatchingView(const MatchDesign& design, const NetworkKinds& kinds,
                                   std::string_view decimalMark) {
@@ -305,11 +243,22 @@ MatchingView DescribeMatchingView(const MatchDesign& design, const NetworkKinds&
             view.shown.push_back(i);
         }
     }
+    if (kinds.stub && design.stubLine) {
+        for (std::size_t i = 0; i < design.stubs.size(); ++i) {
+            view.solutions.push_back(
+                DescribeStubSolution(view.solutions.size() + 1, design.stubs[i], design, mark));
+            view.shown.push_back(design.solutions.size() + i);
+        }
+        if (design.stubs.empty()) {
+            view.header.emplace_back(kNoStubSolution);
+        }
+    }
     if (view.solutions.empty()) {
-        view.note = design.message && (kinds.pi || kinds.t)
-                        ? *design.message
+        view.note = design.message && (kinds.pi || kinds.t) ? *design.message
+                    : kinds.stub && design.stubLine
+                        ? std::string(kNoStubSolution)
                         : std::string(
-                              "Nessuna rete dei tipi scelti: scegli L, \u03C0 o T e premi "
+                              "Nessuna rete dei tipi scelti: scegli L, \u03C0, T o Stub e premi "
                               "Applica.");
     }
     return view;

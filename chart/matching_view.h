@@ -10,58 +10,33 @@
 #include <vector>
 
 #include "calc/match_design.h"
+#include "chart/match_path.h"
+#include "chart/matching_solution.h"
 #include "chart/smith_view.h"
 #include "chart/text_boxes.h"
 
 namespace morvane {
-
-// One part of a solution's schematic, in a box from (0, 0) to (1, 1), y upwards: the source
-// on the left, the load on the right, series elements on the top rail between them and shunt
-// elements from the top rail down to the bottom one.
-struct SchematicPart {
-    enum class Kind { Source, SeriesCoil, SeriesCapacitor, ShuntCoil, ShuntCapacitor, Load };
-    Kind kind = Kind::Source;
-    std::string value;  // "477.46 nH", "Z0 = 50.000 Ω", "Zp"
-    Place at;           // the part's centre; a shunt part's on the middle of its leg
-    Place label;        // where its value goes: above a series part, right of a shunt one
-    bool labelLeftAligned = false;  // a shunt part's value starts at `label`
-};
-
-inline constexpr double kTopRail = 0.75;
-inline constexpr double kBottomRail = 0.15;
-
-MatchPath DescribeMatchPath(const MatchNetwork& elements, std::complex<double> load,
-                            double reference);
-
-struct MatchingSolutionView {
-    std::string title;  // "Soluzione 1: rete a L, passa-basso"
-    std::vector<SchematicPart> parts;
-    std::vector<std::string> lines;  // the standard values with their SWRs, the band, the shape
-    std::string spoken;              // the list's item as a screen reader reads it
-    std::string description;         // the schematic, part by part
-    std::string copied;              // what "Copia soluzione" puts on the clipboard
-};
 
 // Which networks the view shows.
 struct NetworkKinds {
     bool l = true;
     bool pi = false;
     bool t = false;
+    bool stub = false;
 };
 
 struct MatchingView {
     std::optional<std::string> note;  // in place of the solutions: no design, or its message
     std::vector<std::string> header;  // the load, the source, Q, and a message beside them
     std::vector<MatchingSolutionView> solutions;
-    std::vector<std::size_t> shown;  // the design's index of each solution shown
+    // The design's index of each solution shown; a stub's counts on after the networks, its
+    // index in the design's stubs plus the number of networks.
+    std::vector<std::size_t> shown;
 };
 
 // What the "Adattamento" view shows of a design, for the networks chosen; numbers in the
 // user's decimal mark.
 MatchingView DescribeMatchingView(const MatchDesign& design, const NetworkKinds& kinds,
                                   std::string_view decimalMark);
-
-// A component's value in engineering form from uH or pF: "1.2533 µH", "47.123 pF".
-std::string ComponentValueText(Element component, double value, std::string_view decimalMark);
 
 }  // namespace morvane

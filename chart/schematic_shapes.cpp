@@ -22,4 +22,21 @@ CapacitorPlates CapacitorShape(double length) {
     return {middle - kHalfGap, middle + kHalfGap, 10, 2};
 }
 
+std::vector<ShapeSegment> LineSectionSegments(double length, LineSectionEnd end) {
+    constexpr double kHalfWidth = 5;  // of the sheath, across the line
+    std::vector<ShapeSegment> segments = {
+        {0, -kHalfWidth, length, -kHalfWidth},
+        {0, kHalfWidth, length, kHalfWidth},
+        {0, -kHalfWidth, 0, kHalfWidth},
+    };
+    if (end == LineSectionEnd::Open) {
+        // The conductor ends a sheath's width inside the open mouth.
+        segments.push_back({0, 0, length - 2 * kHalfWidth, 0});
+    } else {
+        segments.push_back({length, -kHalfWidth, length, kHalfWidth});
+        segments.push_back({0, 0, length, 0});
+    }
+    return segments;
+}
+
 }  // namespace morvane

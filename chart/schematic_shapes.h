@@ -11,6 +11,27 @@ namespace morvane {
 // front end turns and places it.
 inline constexpr double kSchematicElementLength = 40;
 
+// A series line is drawn along a line of this length, in pixels, and a stub along one of
+// kSchematicElementLength.
+inline constexpr double kSchematicLineLength = 100;
+
+// A straight stroke of a shape, in pixels from the start of the line it is drawn along, y across.
+struct ShapeSegment {
+    double fromX = 0.0;
+    double fromY = 0.0;
+    double toX = 0.0;
+    double toY = 0.0;
+};
+
+// How a length of line ends at the far end of the line it is drawn along: passed on to what
+// follows (a series line), left open or short-circuited (a stub).
+enum class LineSectionEnd { Through, Open, Short };
+
+// A length of line as a sheath about its conductor, along a line of `length`: the sheath closed
+// at the near end; at the far end closed with the conductor reaching it where the line goes on
+// or is shorted, and left open with the conductor stopping short of it where it is open.
+std::vector<ShapeSegment> LineSectionSegments(double length, LineSectionEnd end);
+
 // One half turn of a coil: the upper half of an ellipse standing on the line, from `from` to
 // `to`, its half axes `radiusAlong` (along the line) and `radiusAcross`.
 struct CoilLoop {

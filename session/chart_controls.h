@@ -65,6 +65,13 @@ inline constexpr std::array kChartControls = {
                  ""},
     ChartControl{"networkT", ChartControlKind::CheckBox, "T", "T: reti a T", "", ""},
     ChartControl{"loadedQ", ChartControlKind::Box, "&Q", "Q delle reti a pi greco e a T", "", ""},
+    // The stubs' line: Zc empty is the source's resistance Z0, VF empty is 1.
+    ChartControl{"networkStub", ChartControlKind::CheckBox, "Stub",
+                 "Stub: linea in serie e stub in derivazione", "", ""},
+    ChartControl{"stubImpedance", ChartControlKind::Box, "Zc",
+                 "Zc, impedenza caratteristica degli stub in ohm", "[\u03A9]", ""},
+    ChartControl{"stubVelocityFactor", ChartControlKind::Box, "&VF",
+                 "VF, fattore di velocità degli stub", "", ""},
     ChartControl{"applyMatching", ChartControlKind::Button, "Applica", "", "", ""},
     ChartControl{"matchingSolutions", ChartControlKind::List, "", "Soluzioni", "", ""},
     ChartControl{"matchingSchematic", ChartControlKind::View, "", "Schema della soluzione", "", ""},

@@ -15,6 +15,7 @@
 #include "calc/measured_impedance.h"
 #include "chart/captions.h"
 #include "chart/chart_numbers.h"
+#include "chart/stub_view.h"
 #include "session/chart_controls.h"
 
 namespace morvane {
@@ -76,6 +77,36 @@ long long StepsOf(PointStep step, long long page) {
     return 0;
 }
 
+// "Adattamento"'s boxes as the controls' table has them first.
+MatchingBoxes InitialMatchingBoxes() {
+    return {MatchedLoad::Parallel,
+            std::string(ChartControlOf("sourceResistance").initial),
+            std::string(ChartControlOf("sourceReactance").initial),
+            ChartControlOf("networkL").checked,
+            ChartControlOf("networkPi").checked,
+            ChartControlOf("networkT").checked,
+            std::string(ChartControlOf("loadedQ").initial),
+            std::string(ChartControlOf("designFrequency").initial),
+            ChartControlOf("networkStub").checked,
+            std::string(ChartControlOf("stubImpedance").initial),
+            std::string(ChartControlOf("stubVelocityFactor").initial)};
+}
+
+// The stubs' line as the boxes ask for it, with "Stub" chosen: Zc empty is Z0, VF empty is 1.
+std::optional<StubRequest> StubRequestOf(const MatchingBoxes& boxes) {
+    if (!boxes.stub) {
+        return std::nullopt;
+    }
+    StubRequest stubs;
+    if (!boxes.stubImpedance.empty()) {
+        stubs.characteristicImpedance = boxes.stubImpedance;
+    }
+    if (!boxes.stubVelocityFactor.empty()) {
+        stubs.velocityFactor = boxes.stubVelocityFactor;
+    }
+    return stubs;
+}
+
 }  // namespace
 
 // Every box and check box starts as the controls' table has it.
@@ -85,17 +116,11 @@ ChartSession::ChartSession()
       referenceText_(ChartControlOf("referenceImpedance").initial),
       request_{MatchedLoad::Parallel, std::string(ChartControlOf("sourceResistance").initial),
                std::string(ChartControlOf("sourceReactance").initial), std::nullopt},
+      stubRequest_(StubRequestOf(InitialMatchingBoxes())),
+      appliedBoxes_(InitialMatchingBoxes()),
       kinds_{ChartControlOf("networkL").checked, ChartControlOf("networkPi").checked,
-             ChartControlOf("networkT").checked},
-      matching_(NoDesign()) {
-    appliedBoxes_.load = request_.load;
-    appliedBoxes_.sourceResistance = request_.sourceResistance;
-    appliedBoxes_.sourceReactance = request_.sourceReactance;
-    appliedBoxes_.l = kinds_.l;
-    appliedBoxes_.pi = kinds_.pi;
-    appliedBoxes_.t = kinds_.t;
-    appliedBoxes_.loadedQ = std::string(ChartControlOf("loadedQ").initial);
-}
+             ChartControlOf("networkT").checked, ChartControlOf("networkStub").checked},
+      matching_(NoDesign()) {}
 
 const FormState* ChartSession::Subject() const {
     if (measured_ && beside_) {
@@ -307,8 +332,9 @@ std::optional<std::string> ChartSession::ApplyMatching(const MatchingBoxes& boxe
     if (boxes.pi || boxes.t) {
         request.loadedQ = boxes.loadedQ;
     }
+    std::optional<StubRequest> stubs = StubRequestOf(boxes);
     if (Subject() != nullptr) {
-        MatchDesign design = DesignFor(request);
+        MatchDesign design = DesignFor(request, stubs);
         // A box the rules refuse, or a load that cannot be matched, stops it with its
         // message, and what was shown stays.
         if (design.outcome == MatchOutcome::Stopped) {
@@ -318,7 +344,8 @@ std::optional<std::string> ChartSession::ApplyMatching(const MatchingBoxes& boxe
         design_ = std::move(design);
     }
     request_ = std::move(request);
-    kinds_ = {boxes.l, boxes.pi, boxes.t};
+    stubRequest_ = std::move(stubs);
+    kinds_ = {boxes.l, boxes.pi, boxes.t, boxes.stub};
     appliedBoxes_ = boxes;
     // A frequency of the file is its point, chosen as on the plots: the marks and the readouts
     // follow it.
@@ -428,7 +455,7 @@ void ChartSession::Redesign(bool keepSolution) {
     if (keepSolution && chosenSolution_) {
         kept = matching_.solutions[*chosenSolution_].title;
     }
-    design_ = DesignFor(request_);
+    design_ = DesignFor(request_, stubRequest_);
     DescribeMatching();
     chosenSolution_.reset();
     if (kept) {
@@ -448,21 +475,24 @@ void ChartSession::DescribeMatching() {
     matching_ = design_ ? DescribeMatchingView(*design_, kinds_, DecimalMark()) : NoDesign();
 }
 
-MatchDesign ChartSession::DesignFor(const MatchRequest& request) const {
+MatchDesign ChartSession::DesignFor(const MatchRequest& request,
+                                    const std::optional<StubRequest>& stubs) const {
     if (designFrequency_) {
-        return DesignAtFrequency(request, *designFrequency_);
+        return DesignAtFrequency(request, stubs, *designFrequency_);
     }
     if (const std::optional<MeasuredMatchPoint> point = MeasuredPoint()) {
-        return DesignMatchAtPoint(*response_, point->index, request);
+        return DesignMatchAtPoint(*response_, point->index, request, stubs);
     }
-    return DesignMatchFor(*calculated_, request);
+    return DesignMatchFor(*calculated_, request, stubs);
 }
 
-MatchDesign ChartSession::DesignAtFrequency(const MatchRequest& request, double frequency) const {
+MatchDesign ChartSession::DesignAtFrequency(const MatchRequest& request,
+                                            const std::optional<StubRequest>& stubs,
+                                            double frequency) const {
     if (!measured_) {
         FormState form = *calculated_;
         form.*RuleOf(BoxOf("f")).text = EntryText(frequency);
-        return DesignMatchFor(form, request);
+        return DesignMatchFor(form, request, stubs);
     }
     const std::vector<ImpedancePoint>& points = measured_->points;
     // The first point at or above f; f lies within the file.
@@ -471,7 +501,7 @@ MatchDesign ChartSession::DesignAtFrequency(const MatchRequest& request, double 
                          [](const ImpedancePoint& point, double f) { return point.frequency < f; });
     const auto index = static_cast<std::size_t>(above - points.begin());
     if (above->frequency == frequency) {
-        return DesignMatchAtPoint(*response_, index, request);
+        return DesignMatchAtPoint(*response_, index, request, stubs);
     }
     // Between two points, on the straight line in R and X, as morvane-calc designs in a file.
     const ComplexImpedance z = *MeasuredImpedanceAt(*measured_, frequency);
@@ -480,7 +510,7 @@ MatchDesign ChartSession::DesignAtFrequency(const MatchRequest& request, double 
     between->fileName = measured_->fileName;
     between->points = {{frequency, z.real(), z.imag()}};
     const FrequencyResponse response = SweepMeasured(*Subject(), std::move(between));
-    return DesignMatchAtPoint(response, 0, request);
+    return DesignMatchAtPoint(response, 0, request, stubs);
 }
 
 // ---- State ----
@@ -622,7 +652,18 @@ const MatchSolution* ChartSession::ChosenSolutionDesign() const {
     if (!chosenSolution_) {
         return nullptr;
     }
-    return &design_->solutions[matching_.shown[*chosenSolution_]];
+    const std::size_t index = matching_.shown[*chosenSolution_];
+    return index < design_->solutions.size() ? &design_->solutions[index] : nullptr;
+}
+
+const StubSolution* ChartSession::ChosenStubDesign() const {
+    if (!chosenSolution_) {
+        return nullptr;
+    }
+    // The stubs are counted on after the networks.
+    const std::size_t index = matching_.shown[*chosenSolution_];
+    return index < design_->solutions.size() ? nullptr
+                                             : &design_->stubs[index - design_->solutions.size()];
 }
 
 std::string ChartSession::SolutionCopy() const {
@@ -653,6 +694,10 @@ std::string ChartSession::SolutionCopy() const {
 }
 
 std::optional<MatchPath> ChartSession::ChosenMatchPath() const {
+    if (const StubSolution* stub = ChosenStubDesign()) {
+        return DescribeStubPath(*stub, *design_->stubLine, design_->load, reference_,
+                                design_->frequency);
+    }
     const MatchSolution* solution = ChosenSolutionDesign();
     if (solution == nullptr) {
         return std::nullopt;

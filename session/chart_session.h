@@ -50,6 +50,10 @@ struct MatchingBoxes {
     std::string loadedQ;
     // "f", the design frequency in MHz; empty, the form's f or the file's chosen point.
     std::string frequency;
+    // "Stub", with the line's Zc (empty, Z0) and VF (empty, 1).
+    bool stub = false;
+    std::string stubImpedance{};
+    std::string stubVelocityFactor{};
 
     bool operator==(const MatchingBoxes&) const = default;
 };
@@ -178,8 +182,11 @@ class ChartSession {
     std::string MatchingHint() const;
     // The chosen solution's path on the Smith chart, against Z0.
     std::optional<MatchPath> ChosenMatchPath() const;
-    // The chosen solution as designed, its elements from the source towards the load.
+    // The chosen solution as designed, its elements from the source towards the load; none
+    // where a stub is chosen.
     const MatchSolution* ChosenSolutionDesign() const;
+    // The chosen stub solution as designed; none where a network is chosen.
+    const StubSolution* ChosenStubDesign() const;
     const MatchDesign* Design() const { return design_ ? &*design_ : nullptr; }
     // What the box "f" of "Adattamento" shows: as applied, or the frequency of the file's
     // point last chosen.
@@ -214,10 +221,12 @@ class ChartSession {
     void ShowRangeOf(const std::optional<Sweep>& range);
     void Redesign(bool keepSolution);
     void DescribeMatching();
-    MatchDesign DesignFor(const MatchRequest& request) const;
+    MatchDesign DesignFor(const MatchRequest& request,
+                          const std::optional<StubRequest>& stubs) const;
     // The design at the frequency of the box "f": at a point of the file, the point; between
     // two, the load interpolated in R and X.
-    MatchDesign DesignAtFrequency(const MatchRequest& request, double frequency) const;
+    MatchDesign DesignAtFrequency(const MatchRequest& request,
+                                  const std::optional<StubRequest>& stubs, double frequency) const;
     void SetPoint(std::size_t index);
 
     std::optional<FormState> calculated_;
@@ -238,6 +247,7 @@ class ChartSession {
     bool admittanceGrid_ = false;
     bool swrCircles_ = false;
     MatchRequest request_;
+    std::optional<StubRequest> stubRequest_;  // with "Stub" chosen
     MatchingBoxes appliedBoxes_;
     std::optional<double> designFrequency_;  // MHz, of the box "f" as applied
     NetworkKinds kinds_;

@@ -14,8 +14,9 @@ import sys
 import tempfile
 
 # Latin-1 holds every Italian letter; then the signs the form, the results, the messages and
-# the charts use: Gamma, phi, Omega, the ellipsis, dashes, the minus sign, infinity, the angle.
-CHARACTERS = "U+0020-007E,U+00A0-00FF,U+0393,U+03A9,U+03C6,U+2013,U+2026,U+2212,U+221E,U+2220"
+# the charts use: Gamma, lambda, pi, phi, Omega, the ellipsis, dashes, the minus sign, infinity,
+# the angle.
+CHARACTERS = "U+0020-007E,U+00A0-00FF,U+0393,U+03A9,U+03BB,U+03C0,U+03C6,U+2013,U+2026,U+2212,U+221E,U+2220"
 
 
 def data_url(kind, data):
@@ -121,7 +122,8 @@ def main():
         # calls; then the start, which shows the form.
         "script": "" if args.static else "\n".join((
             page_text("morvane.js"),
-            "function startCharts() {\n" + page_text("charts.js") + "}",
+            "function startCharts() {\n" + page_text("charts_stub.js") + page_text("charts.js")
+            + "}",
             page_text("charts_start.js"),
             page_text("start.js"))),
     }

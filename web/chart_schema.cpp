@@ -69,6 +69,12 @@ const char* PartKindName(SchematicPart::Kind kind) {
             return "shuntCoil";
         case SchematicPart::Kind::ShuntCapacitor:
             return "shuntCapacitor";
+        case SchematicPart::Kind::SeriesLine:
+            return "seriesLine";
+        case SchematicPart::Kind::OpenStub:
+            return "openStub";
+        case SchematicPart::Kind::ShortStub:
+            return "shortStub";
         case SchematicPart::Kind::Load:
             break;
     }
@@ -82,7 +88,9 @@ constexpr std::array kLegendKinds = {
 constexpr std::array kPartKinds = {
     SchematicPart::Kind::Source,          SchematicPart::Kind::SeriesCoil,
     SchematicPart::Kind::SeriesCapacitor, SchematicPart::Kind::ShuntCoil,
-    SchematicPart::Kind::ShuntCapacitor,  SchematicPart::Kind::Load};
+    SchematicPart::Kind::ShuntCapacitor,  SchematicPart::Kind::Load,
+    SchematicPart::Kind::SeriesLine,      SchematicPart::Kind::OpenStub,
+    SchematicPart::Kind::ShortStub};
 
 // The structure a member belongs to and the member's own type, read off a pointer to it.
 template <typename>
@@ -285,6 +293,11 @@ EMSCRIPTEN_BINDINGS(morvane_chart_descriptions) {
         .field("at", &SchematicPart::at)
         .field("label", &SchematicPart::label)
         .field("labelLeftAligned", &SchematicPart::labelLeftAligned);
+    value_object<ShapeSegment>("ShapeSegment")
+        .field("fromX", &ShapeSegment::fromX)
+        .field("fromY", &ShapeSegment::fromY)
+        .field("toX", &ShapeSegment::toX)
+        .field("toY", &ShapeSegment::toY);
     value_object<CoilLoop>("CoilLoop")
         .field("from", &CoilLoop::from)
         .field("to", &CoilLoop::to)

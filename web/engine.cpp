@@ -168,7 +168,8 @@ EMSCRIPTEN_BINDINGS(morvane) {
         .class_function("controls", &morvane::WebChart::Controls)
         .class_function("texts", &morvane::WebChart::Texts)
         .class_function("coilLoops", &morvane::WebChart::CoilLoops)
-        .class_function("capacitorShape", &morvane::WebChart::CapacitorShape);
+        .class_function("capacitorShape", &morvane::WebChart::CapacitorShape)
+        .class_function("lineSections", &morvane::WebChart::LineSections);
     emscripten::class_<morvane::WebForm>("WebForm")
         .function("chart", &morvane::WebForm::Chart, emscripten::allow_raw_pointers())
         .constructor<std::string>()

@@ -153,8 +153,10 @@ val WebChart::Caption(const std::string& view) const {
 }
 
 std::string WebChart::ApplyMatching(int load, const std::string& z0, const std::string& x0, bool l,
-                                    bool pi, bool t, const std::string& q, const std::string& f) {
-    return session_.ApplyMatching({static_cast<MatchedLoad>(load), z0, x0, l, pi, t, q, f})
+                                    bool pi, bool t, const std::string& q, const std::string& f,
+                                    bool stub, const std::string& zc, const std::string& vf) {
+    return session_
+        .ApplyMatching({static_cast<MatchedLoad>(load), z0, x0, l, pi, t, q, f, stub, zc, vf})
         .value_or(std::string());
 }
 
@@ -209,6 +211,7 @@ val WebChart::Texts() {
     texts.set("dataName", std::string(kSaveDataName));
     texts.set("touchstoneName", std::string(kSaveTouchstoneName));
     texts.set("elementLength", kSchematicElementLength);
+    texts.set("lineLength", kSchematicLineLength);
     val choiceLists = val::array();
     for (const ChoiceList& list : kPageChoiceLists) {
         val items = val::array();
@@ -231,6 +234,17 @@ val WebChart::CoilLoops() {
 
 CapacitorPlates WebChart::CapacitorShape() {
     return morvane::CapacitorShape(kSchematicElementLength);
+}
+
+val WebChart::LineSections() {
+    val sections = val::object();
+    sections.set("through",
+                 ArrayOf(LineSectionSegments(kSchematicLineLength, LineSectionEnd::Through)));
+    sections.set("open",
+                 ArrayOf(LineSectionSegments(kSchematicElementLength, LineSectionEnd::Open)));
+    sections.set("short",
+                 ArrayOf(LineSectionSegments(kSchematicElementLength, LineSectionEnd::Short)));
+    return sections;
 }
 
 int WebChart::ChosenSolution() const {

@@ -84,17 +84,20 @@ class WebChart {
     emscripten::val Caption(const std::string& view) const;
 
     // "Adattamento"'s Applica: the load (0 parallelo, 1 serie, 2 Z1, 3 Z2), Z0, X0, the kinds
-    // of network, Q and the design frequency f. Returns the message that stopped the design,
-    // and what was shown stays; or an empty text.
+    // of network, Q, the design frequency f, then "Stub" with the line's Zc and VF. Returns
+    // the message that stopped the design, and what was shown stays; or an empty text.
     std::string ApplyMatching(int load, const std::string& z0, const std::string& x0, bool l,
-                              bool pi, bool t, const std::string& q, const std::string& f);
+                              bool pi, bool t, const std::string& q, const std::string& f,
+                              bool stub, const std::string& zc, const std::string& vf);
     // {point, note, header, solutions: [{title, spoken, description, copied, lines,
     // parts}]}; `point` names the point of the measured file designed for, where there is one.
     // A box, the load or a kind of network of "Adattamento" changed, not yet applied: a new
     // design at once, or the list cleared until it is applied.
     void EditMatching(int load, const std::string& z0, const std::string& x0, bool l, bool pi,
-                      bool t, const std::string& q, const std::string& f) {
-        session_.EditMatching({static_cast<MatchedLoad>(load), z0, x0, l, pi, t, q, f});
+                      bool t, const std::string& q, const std::string& f, bool stub,
+                      const std::string& zc, const std::string& vf) {
+        session_.EditMatching(
+            {static_cast<MatchedLoad>(load), z0, x0, l, pi, t, q, f, stub, zc, vf});
     }
     // What the box "f" of "Adattamento" shows: as applied, or a chosen point's frequency.
     std::string DesignFrequency() const { return session_.DesignFrequencyText(); }
@@ -120,6 +123,9 @@ class WebChart {
     static emscripten::val CoilLoops();
     // A capacitor's plates along a schematic's element, as the window draws them.
     static CapacitorPlates CapacitorShape();
+    // A length of line's strokes along a schematic's part, as the window draws them: {through,
+    // open, short}, a series line's along its length and a stub's along an element's.
+    static emscripten::val LineSections();
 
   private:
     ChartSession session_;

@@ -148,7 +148,8 @@ TEST(MatchingView, NetworkKindsChooseTheSolutionsAndQIsSaid) {
               "3.0000 per T)");
     const MatchingView none = DescribeMatchingView(design, {false, false, false}, ".");
     EXPECT_TRUE(none.solutions.empty());
-    EXPECT_EQ(none.note, "Nessuna rete dei tipi scelti: scegli L, \u03C0 o T e premi Applica.");
+    EXPECT_EQ(none.note,
+              "Nessuna rete dei tipi scelti: scegli L, \u03C0, T o Stub e premi Applica.");
 }
 
 std::vector<std::string> Titles(const MatchingView& view) {
@@ -201,7 +202,8 @@ TEST(MatchingView, AQTooLowIsSaidWherePiAndTAreChosen) {
     EXPECT_EQ(onlyL.solutions.size(), 2u);
     EXPECT_EQ(onlyL.header.size(), 3u);
     const MatchingView none = DescribeMatchingView(design, {false, false, false}, ",");
-    EXPECT_EQ(none.note, "Nessuna rete dei tipi scelti: scegli L, \u03C0 o T e premi Applica.");
+    EXPECT_EQ(none.note,
+              "Nessuna rete dei tipi scelti: scegli L, \u03C0, T o Stub e premi Applica.");
 }
 
 // 110 ohm from 100 ohm: a band wider than the hundredth to a hundred times f that is looked at.

@@ -226,6 +226,68 @@ class PictureTest : public QObject {
         Compare(schematic.grab().toImage(), "schematic-pi");
     }
 
+    // "Adattamento" with a stub of a 75 ohm line chosen from the keyboard, its line and its
+    // short stub drawn with their lengths; and its path on the Smith chart: the arc about
+    // 75 ohm's point for the line, the arc of constant conductance for the stub.
+    void stubMatch_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("Adattamento") << 3 << "chart-stub-4";
+        QTest::newRow("its path on the Smith chart") << 1 << "chart-stub-2";
+    }
+
+    void stubMatch() {
+        QFETCH(int, tab);
+        QFETCH(QString, picture);
+        TypeTwoCoils();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+        ChartWindow* chart = open_.Window().Chart();
+        QVERIFY(chart != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        chart->resize(760, 640);
+        auto* tabs = chart->findChild<QTabWidget*>("chartTabs");
+        tabs->setCurrentIndex(3);
+        QApplication::processEvents();
+        for (const char* box : {"networkL", "networkStub"}) {
+            chart->findChild<QWidget*>(box)->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        }
+        chart->findChild<QWidget*>("stubImpedance")->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "75");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        chart->findChild<QWidget*>("matchingSolutions")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        if (tab == 1) {
+            tabs->setCurrentIndex(1);
+        }
+        QApplication::processEvents();
+        Compare(chart->grab().toImage(), picture);
+    }
+
+    // The stubs' schematics: an open stub and a short one at the source's side, each beside
+    // its series line.
+    void stubSchematic_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("open") << int(SchematicPart::Kind::OpenStub) << "schematic-stub-open";
+        QTest::newRow("short") << int(SchematicPart::Kind::ShortStub) << "schematic-stub-short";
+    }
+
+    void stubSchematic() {
+        using Kind = SchematicPart::Kind;
+        QFETCH(int, kind);
+        QFETCH(QString, picture);
+        SchematicView schematic;
+        schematic.setFont(ChartFont());
+        schematic.resize(574, 150);
+        schematic.Show(
+            {{Kind::Source, "Z0", {0.08, 0.45}, {0.13, 0.45}, false},
+             {Kind(kind), "7.7503 m (0.3671 \u03BB)", {0.32, 0.75}, {0.36, 0.45}, true},
+             {Kind::SeriesLine, "0.3198 m (0.0151 \u03BB)", {0.62, 0.75}, {0.62, 0.90}, false},
+             {Kind::Load, "Z1", {0.92, 0.45}, {0.87, 0.45}, false}});
+        Compare(schematic.grab().toImage(), picture);
+    }
+
   private:
     // Clicks each control named, and types the text given for a box.
     void Type(const std::vector<std::pair<const char*, const char*>>& steps) {

@@ -632,6 +632,124 @@ class ChartTest(unittest.TestCase):
             "E24: 470.00 nH, 4.7000 pF; ROS 1.092\nROS fino a 2 da 86.692 MHz a 111.73 MHz\n"
             "Passa la continua (passa-basso)\n"))
 
+    # "Stub": the road's parallel at 1 MHz, 6.6667 + j4.1888 ohm, matched with a 75 ohm line of
+    # VF 0.66; the lengths are morvane-calc's: --adatta parallelo --stub --zc 75 --vf 0.66.
+    STUB_LINES = ("Stub in corto in derivazione dalla parte della sorgente: 90.6539 m "
+                  "(0.4582 λ), reattanza −20.181 Ω\nLinea in serie verso il carico: 5.4474 m "
+                  "(0.0275 λ)\nROS fino a 2 da 968.95 kHz a 1.0186 MHz")
+
+    def test_a_stub_chosen_by_keyboard_draws_its_line_its_stub_and_its_path(self):
+        self.calculate()
+        self.open_by_key()
+        self.show_tab("matching")
+        self.element("networkL").send_keys(Keys.SPACE)
+        self.element("networkStub").send_keys(Keys.SPACE)
+        self.element("networkStub").send_keys(Keys.TAB)
+        self.assertEqual(self.focused_id(), "stubImpedance")
+        self.browser.switch_to.active_element.send_keys("75")
+        self.element("stubImpedance").send_keys(Keys.TAB)
+        self.assertEqual(self.focused_id(), "stubVelocityFactor")
+        self.browser.switch_to.active_element.send_keys("0.66", Keys.ENTER)
+        self.assertEqual(self.options(), [
+            [with_mark(f"Soluzione {n}: stub {kind} (Zc 75 Ω, VF 0.66)"), "false"]
+            for n, kind in ((1, "aperto"), (2, "aperto"), (3, "in corto"), (4, "in corto"))])
+        self.element("matchingSolutions").send_keys(Keys.HOME, Keys.ARROW_DOWN, Keys.ARROW_DOWN)
+        self.assertEqual([selected for _, selected in self.options()],
+                         ["false", "false", "true", "false"])
+        self.assertEqual(self.text("matchingLines"), with_mark(self.STUB_LINES))
+        self.assertEqual(self.text("schematicDescription"), with_decimal_mark(
+            "Dalla sorgente Z0 al carico Zp: stub in corto in derivazione di 90.6539 m "
+            "(0.4582 λ), linea in serie di 5.4474 m (0.0275 λ)."))
+        schematic = self.run_js("return [...document.querySelectorAll('#matchingSchematic text')]"
+                                ".map((t) => t.textContent)")
+        self.assertEqual(schematic, [with_mark(text) for text in
+                                     ("Z0", "90.6539 m (0.4582 λ)", "5.4474 m (0.0275 λ)", "Zp")])
+        # The same lengths in morvane-calc's table for the same load.
+        table = run_calc("--adatta", "parallelo", "--stub", "--zc", "75", "--vf", "0.66", "f=1",
+                         *ROAD_QUANTITIES).decode()
+        for length in ("90.6539 m (0.4582 λ)", "5.4474 m (0.0275 λ)"):
+            self.assertIn(with_mark(length), table)
+        # The picture of "Adattamento" carries the schematic with its lengths (in Chromium,
+        # where a download leaves the next check's page as it was).
+        if ENGINE == "chromium":
+            written = " ".join(re.findall(r">([^<>]*)</text>", self.save_image("svg").decode()))
+            for length in ("90.6539 m (0.4582 λ)", "5.4474 m (0.0275 λ)"):
+                self.assertIn(with_mark(length), written)
+        # As the window draws them: the series line a sheath of 100 px about its conductor,
+        # closed at both ends; the short stub one of 40 px, closed at its far end.
+        shapes = self.run_js("return [...document.querySelectorAll('#matchingSchematic path')]"
+                             ".map((p) => p.getAttribute('d'))")
+        self.assertIn("M0 -5L100 -5M0 5L100 5M0 -5L0 5M100 -5L100 5M0 0L100 0", shapes)
+        self.assertIn("M0 -5L40 -5M0 5L40 5M0 -5L0 5M40 -5L40 5M0 0L40 0", shapes)
+        # The rails run from the source to the load, each stroke a number.
+        self.assertEqual([d for d in shapes if "NaN" in d], [])
+        # An open stub leaves its far end open, its conductor short of it.
+        self.element("matchingSolutions").send_keys(Keys.HOME)
+        shapes = self.run_js("return [...document.querySelectorAll('#matchingSchematic path')]"
+                             ".map((p) => p.getAttribute('d'))")
+        self.assertIn("M0 -5L40 -5M0 5L40 5M0 -5L0 5M0 0L30 0", shapes)
+        self.show_tab("smith")
+        arcs = "return document.querySelectorAll('#smithChart .match-path path').length"
+        self.assertEqual(self.run_js(arcs), 2)
+
+    def test_the_pages_font_draws_the_lengths_and_the_networks_greek(self):
+        # The wavelengths' λ and the π networks' π in the page's own Liberation Sans, as in the
+        # window, and not in whatever font a machine falls back to.
+        from fontTools.ttLib import TTFont  # noqa: E402  (only this check reads a font)
+        import io  # noqa: E402
+        woff = re.search(rb"data:font/woff;base64,([A-Za-z0-9+/=]+)", PAGE.read_bytes())
+        cmap = TTFont(io.BytesIO(base64.b64decode(woff.group(1)))).getBestCmap()
+        for character in "λπΩ":
+            self.assertIn(ord(character), cmap, character)
+
+    def test_a_refused_line_box_gets_the_windows_message_and_clears_the_list(self):
+        self.calculate()
+        self.open_by_key()
+        self.show_tab("matching")
+        self.element("networkStub").send_keys(Keys.SPACE)
+        for box, typed, expected in (
+                ("stubImpedance", "0",
+                 "L'impedenza caratteristica Zc degli stub deve essere maggiore di zero."),
+                ("stubVelocityFactor", "1.5",
+                 "Il fattore di velocità degli stub deve essere maggiore di zero e al più 1.")):
+            with self.subTest(box=box):
+                self.type_into("stubImpedance", "")
+                self.type_into("stubVelocityFactor", "")
+                self.type_into(box, typed)
+                self.element(box).send_keys(Keys.ENTER)
+                self.assertEqual(self.message(), expected)
+                self.assertEqual(self.options(), [])
+                self.assertTrue(self.text("matchingNote").startswith(expected),
+                                self.text("matchingNote"))
+
+    @chromium_only
+    def test_a_stub_copies_and_its_boxes_read_by_name(self):
+        self.calculate()
+        self.open_by_key()
+        self.show_tab("matching")
+        value = page_check.PageTest.ax_value
+        for selector, name in (("#networkStub", "Stub: linea in serie e stub in derivazione"),
+                               ("#stubImpedance", "Zc, impedenza caratteristica degli stub in ohm"),
+                               ("#stubVelocityFactor", "VF, fattore di velocità degli stub")):
+            self.assertEqual(value(self.ax_node(selector), "name"), name)
+        self.element("networkStub").send_keys(Keys.SPACE)
+        self.type_into("stubImpedance", "75")
+        self.type_into("stubVelocityFactor", "0.66")
+        self.element("stubVelocityFactor").send_keys(Keys.ENTER)
+        # The L networks first, then the stubs: the fifth is the third stub.
+        self.element("matchingSolutions").send_keys(Keys.HOME, *[Keys.ARROW_DOWN] * 4)
+        self.assertEqual(value(self.ax_node("#solution4"), "name"), with_decimal_mark(
+            "Soluzione 5: stub in corto (Zc 75 Ω, VF 0.66). "
+            + self.STUB_LINES.replace("\n", ". ") + "."))
+        self.element("copySolution").click()
+        self.wait_until(lambda: page_check.PageTest.clipboard(self).startswith("Progetto"),
+                        "the solution was never copied")
+        self.assertEqual(page_check.PageTest.clipboard(self), with_mark(
+            "Progetto a f = 1.0000 MHz\n") + "Dal calcolo: R1 = 10 ohm, L1 = 1 uH, R2 = 20 ohm, "
+            "L2 = 2 uH, f = 1 MHz.\n" + with_mark(
+            "Soluzione 5: stub in corto (Zc 75 Ω, VF 0.66)\nZ0 = 50.000 Ω + j0 Ω\n"
+            + self.STUB_LINES + "\nZp = 6.6667 Ω + j4.1888 Ω\n"))
+
     # The phone and the screen reader.
 
     @chromium_only

@@ -20,6 +20,7 @@
 #include "session/chart_session.h"
 #include "ui/chart/schematic_view.h"
 #include "ui/chart/session_bridge.h"
+#include "ui/chart/stub_boxes.h"
 #include "ui/shared/message_box.h"
 
 namespace morvane {
@@ -171,6 +172,7 @@ QWidget* MatchingTab::BuildControls() {
     t_ = KindBox(ChartControlOf("networkT"), controls);
     constexpr ChartControl kQ = ChartControlOf("loadedQ");
     q_ = SmallBox(kQ, controls);
+    stubs_ = new StubBoxes(controls);
     constexpr ChartControl kApply = ChartControlOf("applyMatching");
     auto* apply = new QPushButton(QtText(kApply.caption), controls);
     apply->setObjectName(QtText(kApply.id));
@@ -181,6 +183,8 @@ QWidget* MatchingTab::BuildControls() {
     second->addSpacing(12);
     second->addWidget(BuddyLabel(kQ, q_, controls));
     second->addWidget(q_);
+    second->addSpacing(12);
+    second->addWidget(stubs_);
     second->addSpacing(12);
     second->addWidget(apply);
     second->addStretch();
@@ -199,6 +203,8 @@ QWidget* MatchingTab::BuildControls() {
         connect(box, &QCheckBox::toggled, this, &MatchingTab::Edit);
     }
     connect(load_, &QComboBox::currentIndexChanged, this, &MatchingTab::Edit);
+    connect(stubs_, &StubBoxes::Edited, this, &MatchingTab::Edit);
+    connect(stubs_, &StubBoxes::ApplyAsked, this, &MatchingTab::Apply);
     return controls;
 }
 
@@ -223,6 +229,7 @@ MatchingBoxes MatchingTab::Boxes() const {
     boxes.t = t_->isChecked();
     boxes.loadedQ = q_->text().toStdString();
     boxes.frequency = f_->text().toStdString();
+    stubs_->Fill(boxes);
     return boxes;
 }
 

@@ -19,6 +19,7 @@ namespace morvane {
 
 class ChartSession;
 class SchematicView;
+class StubBoxes;
 
 // "Adattamento": the session's matching design for the last Calcola that succeeded, with the
 // load, Z0, X0, the kinds of network and Q passed on when Applica is pressed, and the
@@ -64,6 +65,7 @@ class MatchingTab : public QWidget {
     QCheckBox* pi_ = nullptr;
     QCheckBox* t_ = nullptr;
     QLineEdit* q_ = nullptr;
+    StubBoxes* stubs_ = nullptr;
     QLabel* measured_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QLabel* note_ = nullptr;

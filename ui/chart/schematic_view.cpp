@@ -49,8 +49,21 @@ void Junction(QPainter& p, QPointF at) {
     p.setBrush(Qt::NoBrush);
 }
 
+// A length of line as chart/ shapes it, along a line from (0, 0) to (length, 0).
+void LineSection(QPainter& p, double length, LineSectionEnd end) {
+    for (const ShapeSegment& segment : LineSectionSegments(length, end)) {
+        p.drawLine(QPointF(segment.fromX, segment.fromY), QPointF(segment.toX, segment.toY));
+    }
+}
+
 bool IsSeries(SchematicPart::Kind kind) {
-    return kind == SchematicPart::Kind::SeriesCoil || kind == SchematicPart::Kind::SeriesCapacitor;
+    return kind == SchematicPart::Kind::SeriesCoil ||
+           kind == SchematicPart::Kind::SeriesCapacitor || kind == SchematicPart::Kind::SeriesLine;
+}
+
+// How long a series part stands on the top rail.
+double SeriesLength(SchematicPart::Kind kind) {
+    return kind == SchematicPart::Kind::SeriesLine ? kSchematicLineLength : kElementLength;
 }
 
 bool IsCoil(SchematicPart::Kind kind) {
@@ -97,12 +110,17 @@ void PaintSchematic(QPainter& p, QSizeF size, const std::vector<SchematicPart>& 
     for (const SchematicPart& part : parts) {
         if (IsSeries(part.kind)) {
             const double x = at(part.at).x();
-            p.drawLine(QPointF(from, top), QPointF(x - kElementLength / 2, top));
+            const double length = SeriesLength(part.kind);
+            p.drawLine(QPointF(from, top), QPointF(x - length / 2, top));
             p.save();
-            p.translate(x - kElementLength / 2, top);
-            IsCoil(part.kind) ? Coil(p, 0, kElementLength) : Capacitor(p, 0, kElementLength);
+            p.translate(x - length / 2, top);
+            if (part.kind == SchematicPart::Kind::SeriesLine) {
+                LineSection(p, length, LineSectionEnd::Through);
+            } else {
+                IsCoil(part.kind) ? Coil(p, 0, length) : Capacitor(p, 0, length);
+            }
             p.restore();
-            from = x + kElementLength / 2;
+            from = x + length / 2;
         }
     }
     p.drawLine(QPointF(from, top), QPointF(right, top));
@@ -140,8 +158,29 @@ void PaintSchematic(QPainter& p, QSizeF size, const std::vector<SchematicPart>& 
             }
             case SchematicPart::Kind::SeriesCoil:
             case SchematicPart::Kind::SeriesCapacitor:
-                p.drawText(QRectF(label.x() - 60, label.y() - 8, 120, 16), Qt::AlignCenter, value);
+            case SchematicPart::Kind::SeriesLine:
+                p.drawText(QRectF(label.x() - 100, label.y() - 8, 200, 16), Qt::AlignCenter, value);
                 break;
+            case SchematicPart::Kind::OpenStub:
+            case SchematicPart::Kind::ShortStub: {
+                // Hanging from the top rail; a short one's far end joined to the bottom rail.
+                const bool shorted = part.kind == SchematicPart::Kind::ShortStub;
+                p.save();
+                p.translate(centre.x(), top);
+                p.rotate(90);
+                LineSection(p, kElementLength,
+                            shorted ? LineSectionEnd::Short : LineSectionEnd::Open);
+                p.restore();
+                if (shorted) {
+                    p.drawLine(QPointF(centre.x(), top + kElementLength),
+                               QPointF(centre.x(), bottom));
+                    Junction(p, {centre.x(), bottom});
+                }
+                p.drawText(QRectF(label.x(), label.y() - 8, 200, 16),
+                           Qt::AlignLeft | Qt::AlignVCenter, value);
+                Junction(p, {centre.x(), top});
+                break;
+            }
             case SchematicPart::Kind::ShuntCoil:
             case SchematicPart::Kind::ShuntCapacitor: {
                 // Drawn across the rails, turned a quarter, its leads to each rail.

@@ -709,8 +709,8 @@ function schematicSvg(svg, parts, rails, width) {
     const at = (x, y) => [x * width, (1 - y) * height];
     const top = at(0, rails[0])[1];
     const bottom = at(0, rails[1])[1];
-    const left = at(parts[0].x, 0)[0];
-    const right = at(parts[parts.length - 1].x, 0)[0];
+    const left = at(parts[0].at.x, 0)[0];
+    const right = at(parts[parts.length - 1].at.x, 0)[0];
     const ink = element('g', {stroke: '#000', fill: 'none'});
     const texts = element('g', {fill: '#000'});
     const text = (x, y, anchor, value) => element('text', {x: px(x),
@@ -721,11 +721,13 @@ function schematicSvg(svg, parts, rails, width) {
     for (const part of parts) {
         if (isSeries(part.kind)) {
             const [x] = at(part.at.x, 0);
-            ink.append(element('path', {d: `M${px(from)} ${px(top)}H${px(x - elementLength / 2)}`}));
-            const shape = elementShape(isCoil(part.kind));
-            shape.setAttribute('transform', `translate(${px(x - elementLength / 2)} ${px(top)})`);
+            const line = part.kind === 'seriesLine';
+            const length = line ? chartTexts.lineLength : elementLength;
+            ink.append(element('path', {d: `M${px(from)} ${px(top)}H${px(x - length / 2)}`}));
+            const shape = line ? lineSectionShape('through') : elementShape(isCoil(part.kind));
+            shape.setAttribute('transform', `translate(${px(x - length / 2)} ${px(top)})`);
             ink.append(shape);
-            from = x + elementLength / 2;
+            from = x + length / 2;
         }
     }
     ink.append(element('path', {d: `M${px(from)} ${px(top)}H${px(right)}` +
@@ -746,6 +748,8 @@ function schematicSvg(svg, parts, rails, width) {
             texts.append(text(x, y, 'middle', part.value));
         } else if (isSeries(part.kind)) {
             texts.append(text(lx, ly, 'middle', part.value));
+        } else if (part.kind.endsWith('Stub')) {
+            stubSvg(ink, texts, part, x, top, bottom, text(lx, ly, 'start', part.value));
         } else {
             ink.append(element('path', {d: `M${px(x)} ${px(top)}V${px(y - elementLength / 2)}` +
                 `M${px(x)} ${px(y + elementLength / 2)}V${px(bottom)}`}));
@@ -807,11 +811,13 @@ const matchingView = {
         [l, this.l] = checkBox('networkL', () => this.edit());
         [pi, this.pi] = checkBox('networkPi', () => this.edit());
         [t, this.t] = checkBox('networkT', () => this.edit());
+        let stub;
+        [stub, this.stubBoxes] = stubBoxes(() => this.apply(), () => this.edit());
         const apply = htmlElement('button', {id: 'applyMatching', type: 'button'},
             chartControls.applyMatching.caption);
         apply.addEventListener('click', () => this.apply());
         second.append(htmlElement('span', {}, chartTexts.networks), l, pi, t,
-            label('loadedQ'), this.q, apply);
+            label('loadedQ'), this.q, ...stub, apply);
         // Which point of a measured file the design is for, above its solutions or its note.
         this.point = htmlElement('p', {class: 'matching-text', id: 'matchingPoint'});
         this.point.hidden = true;
@@ -855,7 +861,8 @@ const matchingView = {
 
     apply() {
         const message = chart.applyMatching(this.load.selectedIndex, this.z0.value, this.x0.value,
-            this.l.checked, this.pi.checked, this.t.checked, this.q.value, this.f.value);
+            this.l.checked, this.pi.checked, this.t.checked, this.q.value, this.f.value,
+            ...this.stubBoxes());
         if (message !== '') {
             showMessage(message);
             return;
@@ -865,7 +872,8 @@ const matchingView = {
 
     edit() {
         chart.editMatching(this.load.selectedIndex, this.z0.value, this.x0.value,
-            this.l.checked, this.pi.checked, this.t.checked, this.q.value, this.f.value);
+            this.l.checked, this.pi.checked, this.t.checked, this.q.value, this.f.value,
+            ...this.stubBoxes());
         redrawViews(false);
     },
 
