@@ -28,8 +28,10 @@ struct ReadoutTable {
     bool operator==(const ReadoutTable&) const = default;
 };
 
-// The heading, the column names and the Smith chart's five quantities.
+// The lines a readout's area holds: the heading, the column names and the Smith chart's five
+// quantities; under the plots, their two.
 inline constexpr std::size_t kReadoutLines = 7;
+inline constexpr std::size_t kFrequencyReadoutLines = 4;
 
 // A table that only says something: a hint before a point is chosen.
 ReadoutTable NoteReadout(std::string note);
