@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStringList>
 
+#include "session/chart_controls.h"
 #include "ui/chart/chart_style.h"
 
 namespace morvane {
@@ -33,7 +34,10 @@ void DrawPathEnd(QPainter& painter, QPointF at, const QColor& colour) {
 }
 
 SmithLegend::SmithLegend(QWidget* parent) : QWidget(parent) {
-    setObjectName("smithLegend");
+    constexpr ChartControl kLegend = ChartControlOf("smithLegend");
+    setObjectName(QString::fromUtf8(kLegend.id.data(), static_cast<qsizetype>(kLegend.id.size())));
+    setAccessibleName(
+        QString::fromUtf8(kLegend.spoken.data(), static_cast<qsizetype>(kLegend.spoken.size())));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setFixedHeight(sizeHint().height());
 }

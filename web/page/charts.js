@@ -515,7 +515,8 @@ const smithView = {
         this.notes = htmlElement('p', {class: 'smith-notes', id: 'smithNotes'});
         this.readout = readoutArea('smithReadout', smithReadoutLines);
         showReadout(this.readout, chart.smithReadout(), chart.smithReadoutTable());
-        this.legend = htmlElement('ul', {class: 'smith-legend', id: 'smithLegend'});
+        this.legend = htmlElement('ul', {class: 'smith-legend', id: 'smithLegend',
+            'aria-label': chartControls.smithLegend.spoken});
         this.description = htmlElement('p', {class: 'visually-hidden', id: 'smithDescription'});
         panel.append(row, this.svg, this.legend, this.notes, this.readout.area,
             this.readout.sentence, this.description);
