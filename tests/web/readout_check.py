@@ -269,6 +269,27 @@ class ReadoutTest(chart_check.ChartTest):
         self.wait_until(lambda: self.readout("frequencyReadoutTable")["heading"] != "")
 
     @chromium_only
+    def test_on_a_phone_the_widest_readout_is_seen_whole(self):
+        self.on_a_phone()
+        self.calculate()
+        self.element("openCharts").click()
+        antenna = self.write_file("antenna.s1p", chart_check.ANTENNA)
+        self.open_measured(antenna)
+        self.wait_until(lambda: self.element("removeMeasured").is_enabled(),
+                        "the file was never read")
+        self.show_tab("smith")
+        hint = self.readout("smithReadoutTable")
+        self.element("smithChart").send_keys(Keys.LEFT)
+        self.wait_until(lambda: self.readout("smithReadoutTable")["rows"] != [])
+        shown = self.readout("smithReadoutTable")
+        self.assertEqual(shown["rows"][0], ["", "Zp", "Zs", "Z1 misurata"])
+        self.assertAlmostEqual(shown["height"], hint["height"], delta=0.5)
+        cut = self.run_js("const a = document.getElementById('smithReadoutTable');"
+                          "return [a.scrollWidth - a.clientWidth, a.scrollHeight - a.clientHeight,"
+                          " document.documentElement.scrollWidth];")
+        self.assertEqual(cut, [0, 0, 390])
+
+    @chromium_only
     def test_on_a_phone_the_picture_has_the_devices_pixels(self):
         self.on_a_phone()
         self.calculate()

@@ -139,6 +139,7 @@ function readoutArea(id, lines) {
     const sentence = htmlElement('p', {class: 'visually-hidden', id, 'aria-live': 'polite'});
     const area = htmlElement('div', {class: 'readout', id: `${id}Table`, 'aria-hidden': 'true'});
     area.style.height = `${lines * 1.3}em`;
+    area.style.setProperty('--readout-lines', lines);
     return {sentence, area};
 }
 
