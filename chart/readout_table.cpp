@@ -36,8 +36,9 @@ std::string ReadoutTableText(const ReadoutTable& table) {
         std::string values;
         for (std::size_t i = 0; i < row.values.size(); ++i) {
             values += (i == 0 ? "" : "; ");
-            if (table.columns.size() > 1 && i < table.columns.size()) {
-                values += table.columns[i] + " ";
+            // A row has a value for each column.
+            if (table.columns.size() > 1) {
+                values += table.columns.at(i) + " ";
             }
             values += row.values[i];
         }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace morvane {
 
@@ -15,7 +17,7 @@ constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 double OverlapArea(const Box& a, const Box& b) {
     const double width = std::min(a.right, b.right) - std::max(a.left, b.left);
     const double height = std::min(a.top, b.top) - std::max(a.bottom, b.bottom);
-    return width > 0 && height > 0 ? width * height : 0.0;
+    return std::max(width, 0.0) * std::max(height, 0.0);
 }
 
 // The area of a box and of the part of it outside another.
@@ -36,11 +38,11 @@ bool SegmentMeetsBox(Place from, Place to, const Box& box) {
         if (towards == 0.0) {
             return room >= 0.0;  // parallel to the edge: inside it or not at all
         }
-        const double t = room / towards;
-        if (towards < 0.0) {
-            t0 = std::max(t0, t);
+        // Towards the edge from outside, the segment enters; from inside, it leaves.
+        if (std::signbit(towards)) {
+            t0 = std::max(t0, room / towards);
         } else {
-            t1 = std::min(t1, t);
+            t1 = std::min(t1, room / towards);
         }
         return t0 <= t1;
     };
@@ -73,9 +75,10 @@ Polyline ArcPolyline(const GridArc& arc, int pieces) {
 Place PlaceOffTraces(const TextLabel& label, const std::vector<Place>& candidates,
                      const std::vector<Box>& taken, const std::vector<Polyline>& lines,
                      const Box& inside) {
-    Place best = candidates.empty() ? label.centre : candidates.front();
-    double leastOverlap = -1.0;
-    std::size_t fewestMet = 0;
+    // A candidate's cost: the area it overlaps (of other labels, and outside), then the
+    // segments it meets; the first of the least is taken.
+    std::optional<std::pair<double, std::size_t>> least;
+    Place best = label.centre;
     for (const Place& candidate : candidates) {
         TextLabel moved = label;
         moved.centre = candidate;
@@ -84,14 +87,9 @@ Place PlaceOffTraces(const TextLabel& label, const std::vector<Place>& candidate
         for (const Box& other : taken) {
             overlap += OverlapArea(box, other);
         }
-        const std::size_t met = SegmentsMeeting(box, lines);
-        if (overlap == 0.0 && met == 0) {
-            return candidate;
-        }
-        if (leastOverlap < 0.0 || overlap < leastOverlap ||
-            (overlap == leastOverlap && met < fewestMet)) {
-            leastOverlap = overlap;
-            fewestMet = met;
+        const std::pair<double, std::size_t> cost{overlap, SegmentsMeeting(box, lines)};
+        if (!least || cost < *least) {
+            least = cost;
             best = candidate;
         }
     }

@@ -62,6 +62,7 @@ TEST(SegmentsMeetingTest, CountsEachSegmentOfEachLine) {
     const std::vector<Polyline> lines = {
         {{-1, 0.5}, {1, 0.5}, {1, 3}, {5, 3}},  // two segments through the box, one above
         {{5, 5}},                               // a single point: no segment
+        {},                                     // no point at all
         {{3, -1}, {3, 2}, {1, 0.2}},            // one beside, one that ends inside
     };
     EXPECT_EQ(SegmentsMeeting(kBox, lines), 3u);
@@ -93,6 +94,8 @@ const Polyline kThroughFirst = {{0, -1}, {0, 1}};
 const Polyline kThroughSecond = {{2, -1}, {2, 1}};
 const Polyline kThroughThird = {{4, -1}, {4, 1}};
 const Polyline kTwiceThroughFirst = {{-0.4, -1}, {-0.4, 1}, {0.4, -1}};
+const Polyline kTwiceThroughSecond = {{1.6, -1}, {1.6, 1}, {2.4, -1}};
+const Polyline kTwiceThroughThird = {{3.6, -1}, {3.6, 1}, {4.4, -1}};
 
 const PlacementCase kPlacementCases[] = {
     {"TheFirstWhereAllIsClear", {}, {}, kRoom, {0, 0}},
@@ -107,6 +110,11 @@ const PlacementCase kPlacementCases[] = {
      {kTwiceThroughFirst, kThroughSecond, kThroughThird},
      kRoom,
      {2, 0}},
+    {"TheFirstOfTheFewestSegments",
+     {},
+     {kThroughFirst, kTwiceThroughSecond, kTwiceThroughThird},
+     kRoom,
+     {0, 0}},
     {"TheLeastOverlapBeforeTheFewestSegments",
      {{-1, -1, 1, 1}, {1.5, 0, 2.5, 1}, {3.5, 0.2, 4.5, 1}},
      {kThroughThird},
