@@ -34,13 +34,14 @@ std::string ReadoutTableText(const ReadoutTable& table) {
     }
     for (const ReadoutRow& row : table.rows) {
         std::string values;
-        for (std::size_t i = 0; i < row.values.size(); ++i) {
-            values += (i == 0 ? "" : "; ");
-            // A row has a value for each column.
+        // A row has a value for each column.
+        for (std::size_t column = 0; const std::string& value : row.values) {
+            values += values.empty() ? "" : "; ";
             if (table.columns.size() > 1) {
-                values += table.columns.at(i) + " ";
+                values += table.columns.at(column) + " ";
             }
-            values += row.values[i];
+            values += value;
+            ++column;
         }
         line(row.name + ": " + values);
     }
@@ -55,7 +56,8 @@ ReflectionValues ReflectionOf(std::complex<double> impedance, double reference,
     const double plus = std::abs(z + 1.0);
     const double minus = std::abs(z - 1.0);
     const std::string undefined(kUndefined);
-    if (plus == 0.0) {
+    // |z + 1| is 0 at z = -1 alone.
+    if (z == -1.0) {
         return {"\u221E", undefined, undefined, undefined};
     }
     ReflectionValues values;
@@ -71,7 +73,7 @@ ReflectionValues ReflectionOf(std::complex<double> impedance, double reference,
     } else {
         values.ratio = undefined;
     }
-    if (minus == 0.0) {
+    if (z == 1.0) {
         values.returnLoss = "\u221E dB";
     } else {
         // 20 log10(|z + 1| / |z - 1|), where |z + 1| - |z - 1| = 4 Re z / (|z + 1| + |z - 1|).

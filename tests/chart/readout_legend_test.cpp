@@ -89,6 +89,7 @@ struct ReflectionCase {
     const char* name;
     std::complex<double> impedance;
     ReflectionValues values;
+    double reference = 50;
 };
 
 TEST(ReadoutTableTest, ReflectionsPartByPart) {
@@ -99,9 +100,12 @@ TEST(ReadoutTableTest, ReflectionsPartByPart) {
          {-25, 0},
          {"3,0000", "180,0\u00B0", "non definito", "\u22129,54 dB"}},
         {"MinusZ0", {-50, 0}, {"\u221E", "non definito", "non definito", "non definito"}},
+        {"ATenthOfZ0", {5, 0}, {"0,8182", "180,0\u00B0", "10,0", "1,74 dB"}},
+        // |Γ| = 1/17: ROS is 18/16 = 1,125 exactly, a tie that rounds to the even 1,12.
+        {"AnSwrOnATie", {312, -34}, {"0,0588", "\u221267,4\u00B0", "1,12", "24,61 dB"}, 300},
     };
     for (const ReflectionCase& row : rows) {
-        const ReflectionValues values = ReflectionOf(row.impedance, 50, ",");
+        const ReflectionValues values = ReflectionOf(row.impedance, row.reference, ",");
         EXPECT_EQ(values.modulus, row.values.modulus) << row.name;
         EXPECT_EQ(values.angle, row.values.angle) << row.name;
         EXPECT_EQ(values.ratio, row.values.ratio) << row.name;
