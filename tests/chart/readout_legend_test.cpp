@@ -146,6 +146,9 @@ TEST_F(MeasuredReadout, AMeasuredMarkNamesItsPointsFrequency) {
     EXPECT_EQ(view.marks[1].table.heading, "Z2 a f = 6,0000 MHz");
     EXPECT_EQ(view.marks[1].table.rows.at(0).values,
               (std::vector<std::string>{"100,00 \u03A9 + j50,000 \u03A9"}));
+    // A point past the file's last marks the calculated form, at its own f.
+    input.measuredPoint = 4;
+    EXPECT_EQ(DescribeSmithView(input).marks.at(1).table.heading, "Z2 a f = 1,0000 MHz");
 }
 
 TEST(SmithLegendTest, NamesEveryPathAndTheLowestFrequencyEnd) {
