@@ -118,6 +118,8 @@ TEST(ReadoutTableTest, AsLinesOfText) {
     EXPECT_EQ(ReadoutTableText(two), "f = 1 MHz\nROS: Zp 1,50; Zs 2,00");
     ReadoutTable one{"Z1", "", {"Z1"}, {{"ROS", {"1,50"}}, {"|\u0393|", {"0,2000"}}}};
     EXPECT_EQ(ReadoutTableText(one), "Z1\nROS: 1,50\n|\u0393|: 0,2000");
+    ReadoutTable unnamed{"Z1", "", {}, {{"ROS", {"1,50"}}}};
+    EXPECT_EQ(ReadoutTableText(unnamed), "Z1\nROS: 1,50");
     EXPECT_EQ(ReadoutTableText(NoteReadout("Punta.")), "Punta.");
     ReadoutTable stopped{"f = 5 MHz", "Fuori.", {}, {}};
     EXPECT_EQ(ReadoutTableText(stopped), "f = 5 MHz\nFuori.");
