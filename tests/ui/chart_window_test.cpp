@@ -944,6 +944,25 @@ class ChartWindowTest : public QObject {
         QCOMPARE(label->height(), height);
     }
 
+    // The legend under the Smith chart names each path and the square at its start, for a
+    // screen reader too.
+    void theSmithLegendNamesThePaths() {
+        TypeRoad();
+        Click("Command1");
+        OpenChartByKey();
+        Window()->Chart()->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(1);
+        auto* legend = Window()->Chart()->findChild<QWidget*>("smithLegend");
+        QVERIFY(legend != nullptr);
+        QTRY_VERIFY(legend->isVisible());
+        QCOMPARE(legend->accessibleName(), QString("Legenda della carta di Smith"));
+        QCOMPARE(legend->accessibleDescription(),
+                 WithMark("Zp, parallelo; Zs, serie; inizio, a f = 100.00 kHz"));
+        // Below the chart, as wide as it, its height that of two lines.
+        auto* smith = Window()->Chart()->findChild<QWidget*>("smithChart");
+        QVERIFY(legend->geometry().top() >= smith->geometry().bottom());
+        QCOMPARE(legend->height(), 2 * legend->fontMetrics().lineSpacing() + 4);
+    }
+
     // A plot or the Smith chart that has the keys shows it with a focus frame, and loses the
     // frame with the focus.
     void theViewWithTheKeysIsFramed_data() {
