@@ -239,9 +239,40 @@ TEST(SmithLabelsTest, KeepOffThePaths) {
                 << mark.name << " at " << fontSize;
         }
         ASSERT_EQ(view.swrCircles.size(), 3u);
+        const double r = input.markRadius;
         for (const SwrCircle& circle : view.swrCircles) {
             EXPECT_EQ(SegmentsMeeting(circle.label.Bounds(), paths), 0u)
                 << circle.label.text << " at " << fontSize;
+            // Nor on a mark, its dot or its name.
+            for (const SmithMark& mark : view.marks) {
+                EXPECT_FALSE(Overlap(circle.label.Bounds(),
+                                     {mark.at.x - r, mark.at.y - r, mark.at.x + r, mark.at.y + r}))
+                    << circle.label.text << " on " << mark.name << " at " << fontSize;
+                EXPECT_FALSE(Overlap(circle.label.Bounds(), mark.label.Bounds()))
+                    << circle.label.text << " on " << mark.name << " at " << fontSize;
+            }
+        }
+    }
+}
+
+// Z1 typed near where "ROS 1,5" would go first, below right of its circle: the label goes
+// elsewhere rather than on Z1's dot.
+TEST(SmithLabelsTest, AnSwrLabelKeepsOffTheDots) {
+    for (const char* x1 : {"-22", "-24", "-26", "-28", "-30", "-32"}) {
+        const FormState form = Direct("57.7", x1, "10000", "0");
+        for (double fontSize : {0.03, 0.045, 0.06}) {
+            SmithInput input = Input(&form, nullptr, fontSize);
+            input.swrCircles = true;
+            const SmithView view = DescribeSmithView(input);
+            const double r = input.markRadius;
+            for (const SwrCircle& circle : view.swrCircles) {
+                for (const SmithMark& mark : view.marks) {
+                    EXPECT_FALSE(Overlap(circle.label.Bounds(), {mark.at.x - r, mark.at.y - r,
+                                                                 mark.at.x + r, mark.at.y + r}))
+                        << circle.label.text << " on " << mark.name << " with X1 = " << x1 << " at "
+                        << fontSize;
+                }
+            }
         }
     }
 }
