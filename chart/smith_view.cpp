@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "arith/combination.h"
 #include "arith/entry.h"
@@ -269,10 +270,9 @@ std::optional<double> MarkedFrequency(const SmithInput& input) {
     return f.problem ? std::nullopt : std::optional<double>(f.value);
 }
 
-// "Z1 = 10,000 Ω + j6,2832 Ω" without its name.
+// "Z1 = 10,000 Ω + j6,2832 Ω" without its name, as ImpedanceText writes it.
 std::string ValueOnly(const std::string& value) {
-    const std::size_t equals = value.find(" = ");
-    return equals == std::string::npos ? value : value.substr(equals + 3);
+    return value.substr(value.find(" = ") + 3);
 }
 
 // Every path and the chosen network's, as the lines a label must keep off.
@@ -451,11 +451,12 @@ void AddLegend(SmithView& view, const SmithInput& input) {
     for (const SmithPath& path : view.paths) {
         std::optional<std::size_t> lowest;
         for (const SmithRun& run : path.runs) {
-            for (std::size_t k = 0; k < run.points.size(); ++k) {
+            for (std::size_t index = run.first; [[maybe_unused]] const Place& point : run.points) {
                 if (!lowest ||
-                    PointFrequency(response, run.first + k) < PointFrequency(response, *lowest)) {
-                    lowest = run.first + k;
+                    PointFrequency(response, index) < PointFrequency(response, *lowest)) {
+                    lowest = index;
                 }
+                ++index;
             }
         }
         if (!lowest) {
@@ -515,8 +516,7 @@ SmithView DescribeSmithView(const SmithInput& input) {
     if (input.response != nullptr) {
         AddPaths(view, input);
     }
-    std::vector<std::string> pathNotes = std::move(view.notes);
-    view.notes.clear();
+    std::vector<std::string> pathNotes = std::exchange(view.notes, {});
     AddMarks(view, input);
     view.notes.insert(view.notes.end(), pathNotes.begin(), pathNotes.end());
     AddOverlays(view, input);
@@ -605,7 +605,7 @@ ReadoutTable SmithReadoutTable(const FrequencyResponse& response, std::size_t in
             point.form.*(parallel ? ResultShownBy("Label14") : ResultShownBy("Label37")).text;
         const std::string& x =
             point.form.*(parallel ? ResultShownBy("Label17") : ResultShownBy("Label34")).text;
-        impedances.push_back(ValueOnly(ImpedanceText("Z", r, x, decimalMark)));
+        impedances.push_back(ValueOnly(ImpedanceText("", r, x, decimalMark)));
         const std::optional<std::complex<double>> impedance = ShownImpedance(point, connection);
         reflections.push_back(impedance
                                   ? ReflectionOf(*impedance, reference, decimalMark)

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "calc/measured_response.h"
 #include "chart/chart_forms.h"
 #include "chart/frequency_view.h"
 #include "chart/smith_view.h"
@@ -113,6 +115,13 @@ TEST(ReadoutTableTest, ReflectionsPartByPart) {
     }
 }
 
+// The sentence of a reflection with a negative angle: a text that sorts after "non definito".
+TEST(ReadoutTableTest, AReflectionBelowTheAxisAsASentence) {
+    EXPECT_EQ(ReflectionText({30, -40}, 50, ","),
+              "|\u0393| = 0,5000, \u2220\u0393 = \u221290,0\u00B0, ROS = 3,00, perdita di "
+              "ritorno = 6,02 dB");
+}
+
 TEST(ReadoutTableTest, AsLinesOfText) {
     ReadoutTable two{"f = 1 MHz", "", {"Zp", "Zs"}, {{"ROS", {"1,50", "2,00"}}}};
     EXPECT_EQ(ReadoutTableText(two), "f = 1 MHz\nROS: Zp 1,50; Zs 2,00");
@@ -133,8 +142,9 @@ TEST(SmithMarkTest, TheTooltipNamesTheFrequency) {
               "Z1 a f = 1.0000 MHz\nR + jX: 10.000 \u03A9 + j6.2832 \u03A9\n|\u0393|: "
               "0.6712\n\u2220\u0393: 165.1\u00B0\nROS: 5.08\nperdita di ritorno: 3.46 dB");
     EXPECT_EQ(view.marks[3].table.heading, "Zs a f = 1.0000 MHz");
-    // Reactances typed directly have no frequency to name.
-    const FormState direct = Direct("10", "20", "30", "-40");
+    // Reactances typed directly have no frequency to name, whatever f holds.
+    FormState direct = Direct("10", "20", "30", "-40");
+    direct.Text5 = "7";
     const SmithView typed = DescribeSmithView(Input(&direct, nullptr));
     ASSERT_FALSE(typed.marks.empty());
     EXPECT_EQ(typed.marks[0].table.heading, "Z1");
@@ -177,13 +187,18 @@ TEST(SmithLegendTest, NamesEveryPathAndTheLowestFrequencyEnd) {
 TEST(SmithLegendTest, TheMatchPathHasItsEntry) {
     const FormState coils = TwoCoils(",");
     const FrequencyResponse response = SweepFrequency(coils, Sweep{0.1, 10, 1001, true});
-    MatchPath path{{{0.2, 0}, {0, 0}}, {{{0.5, 0}, 0.5, 180, -90}}};
+    MatchPath path{{{0.2, 0}, {0, 0}}, {{{0.5, 0.5}, 0.5, 180, -90}}};
     SmithInput input = Input(&coils, &response);
     input.matchPath = &path;
     const SmithView view = DescribeSmithView(input);
     ASSERT_EQ(view.legend.size(), 4u);
     EXPECT_EQ(view.legend[2].kind, SmithLegendEntry::Kind::MatchPath);
     EXPECT_EQ(view.legend[2].text, "rete scelta, dal carico alla sorgente");
+    // Drawn at the chart's size.
+    ASSERT_EQ(view.matchPath.arcs.size(), 1u);
+    EXPECT_DOUBLE_EQ(view.matchPath.arcs[0].centre.x, 0.5 * view.radius);
+    EXPECT_DOUBLE_EQ(view.matchPath.arcs[0].centre.y, 0.5 * view.radius);
+    EXPECT_DOUBLE_EQ(view.matchPath.arcs[0].radius, 0.5 * view.radius);
 }
 
 // The file's first point cannot be drawn: the measured path starts at its second, and the
@@ -201,6 +216,22 @@ TEST_F(MeasuredReadout, AMeasuredPathIsDashedAndStartsWhereItsPointsDo) {
     EXPECT_EQ(view.legend[3].text, "inizio, alla frequenza più bassa");
     ASSERT_EQ(view.pathEnds.size(), 3u);
     EXPECT_EQ(view.pathEnds[2].at, *SmithPathPointAt(view.paths[2], 1));
+}
+
+// A file in a folder is named by its name alone; of two points at its lowest frequency, the
+// path starts at the first.
+TEST(SmithLegendTest, TheFileByItsNameAndTheFirstOfTheLowest) {
+    auto load = std::make_shared<MeasuredLoad>();
+    load->impedance = Impedance::Z2;
+    load->fileName = "misure/dipolo40m.s1p";
+    load->points = {{7, 30, -40}, {7, 50, 0}, {8, 40, 10}};
+    const FrequencyResponse response = SweepMeasured(TwoCoils(","), std::move(load));
+    const FormState coils = TwoCoils(",");
+    const SmithView view = DescribeSmithView(Input(&coils, &response));
+    ASSERT_EQ(view.legend.size(), 4u);
+    EXPECT_EQ(view.legend[2].text, "Z2 misurata, dipolo40m.s1p");
+    ASSERT_EQ(view.pathEnds.size(), 3u);
+    EXPECT_EQ(view.pathEnds[2].at, *SmithPathPointAt(view.paths[2], 0));
 }
 
 // A sweep from the top down still starts its paths' ends at the lowest frequency.
