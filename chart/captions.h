@@ -16,6 +16,9 @@ namespace morvane {
 // What a tab shows in place of curves and rows it cannot draw.
 inline constexpr std::string_view kNoCalculationNote =
     "Nessun calcolo da mostrare: premi Calcola nella finestra di Morvane.";
+// The same on a touch screen, where the form is above the views.
+inline constexpr std::string_view kNoCalculationTouchNote =
+    "Nessun calcolo da mostrare: tocca Calcola nel modulo di Morvane.";
 inline constexpr std::string_view kDirectModeNote =
     "Con le reattanze inserite direttamente non c'è una frequenza da far variare: scegli "
     "«Inserisci i valori di L o di C» per vedere le curve.";

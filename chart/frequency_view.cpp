@@ -229,3 +229,30 @@ std::string FrequencyReadout(const FrequencyResponse& response, std::size_t inde
 }
 
 }  // namespace morvane
+
+namespace morvane {
+
+ReadoutTable FrequencyReadoutTable(const FrequencyResponse& response, std::size_t index,
+                                   std::string_view decimalMark) {
+    const CalculationOutcome& point = response.points.at(index);
+    ReadoutTable table;
+    table.heading = "f = " + FrequencyText(PointFrequency(response, index), decimalMark);
+    if (point.message) {
+        table.note = *point.message;
+        return table;
+    }
+    table.columns = {"Zp", "Zs"};
+    const auto row = [&point, decimalMark](std::string name, const ResultRule& parallel,
+                                           const ResultRule& series, bool phase) {
+        const auto text = [&point, decimalMark, phase](const ResultRule& rule) {
+            return phase ? DegreeText(point.form.*rule.text, decimalMark)
+                         : OhmText(point.form.*rule.text, decimalMark);
+        };
+        return ReadoutRow{std::move(name), {text(parallel), text(series)}};
+    };
+    table.rows = {row("|Z|", kParallelModulus, kSeriesModulus, false),
+                  row("\u03C6", kParallelPhase, kSeriesPhase, true)};
+    return table;
+}
+
+}  // namespace morvane

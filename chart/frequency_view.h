@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/frequency_response.h"
+#include "chart/readout_table.h"
 #include "chart/ticks.h"
 #include "chart/trace.h"
 
@@ -89,5 +90,9 @@ std::optional<std::size_t> NearestPoint(const FrequencyView& view, double x);
 // Ω, φs = 32,1°", or the message that stopped it.
 std::string FrequencyReadout(const FrequencyResponse& response, std::size_t index,
                              std::string_view decimalMark);
+
+// The same as a table: the heading f, a column for the parallel and one for the series.
+ReadoutTable FrequencyReadoutTable(const FrequencyResponse& response, std::size_t index,
+                                   std::string_view decimalMark);
 
 }  // namespace morvane

@@ -32,7 +32,7 @@ MeasuredMatchPoint MatchPointOf(const MeasuredLoad& measured, const FormState& c
 
 std::vector<std::string> MeasuredPointLines(const MeasuredLoad& measured,
                                             const MeasuredMatchPoint& point,
-                                            std::string_view decimalMark) {
+                                            std::string_view decimalMark, bool touch) {
     // The file by its name alone: its folder says nothing of the load, and would crowd the tab.
     // Without a slash, npos + 1 is 0: the whole name.
     const std::string name = measured.fileName.substr(measured.fileName.rfind('/') + 1);
@@ -49,9 +49,10 @@ std::vector<std::string> MeasuredPointLines(const MeasuredLoad& measured,
     } else {
         line += ": il primo del file.";
     }
-    return {line,
-            "Per progettare a un altro punto del file, sceglilo in «Modulo e fase» o nella "
-            "«Carta di Smith», con il puntatore o con le frecce."};
+    return {line, touch ? "Per progettare a un altro punto del file, toccalo in «Modulo e fase» o "
+                          "nella «Carta di Smith»."
+                        : "Per progettare a un altro punto del file, sceglilo in «Modulo e fase» o "
+                          "nella «Carta di Smith», con il puntatore o con le frecce."};
 }
 
 }  // namespace morvane

@@ -31,9 +31,9 @@ MeasuredMatchPoint MatchPointOf(const MeasuredLoad& measured, const FormState& c
 
 // What "Adattamento" says of it, numbers in the user's decimal mark: which point of which file
 // ("Misura: antenna.s1p come Z1, punto 2 di 3, a 10,000 MHz, scelto sui grafici."), and how to
-// choose another.
+// choose another: with the pointer or the keys, or on a touch screen with a tap.
 std::vector<std::string> MeasuredPointLines(const MeasuredLoad& measured,
                                             const MeasuredMatchPoint& point,
-                                            std::string_view decimalMark);
+                                            std::string_view decimalMark, bool touch = false);
 
 }  // namespace morvane

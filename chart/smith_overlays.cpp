@@ -22,7 +22,8 @@ double Reach(const TextLabel& label, std::complex<double> u) {
 }  // namespace
 
 std::vector<SwrCircle> DescribeSwrCircles(double radius, double fontSize, std::vector<Box> taken,
-                                          std::string_view decimalMark) {
+                                          std::string_view decimalMark,
+                                          const std::vector<Polyline>& traces) {
     struct Ratio {
         double value;
         long long mantissa;
@@ -44,7 +45,8 @@ std::vector<SwrCircle> DescribeSwrCircles(double radius, double fontSize, std::v
             const double distance = rho + gap + Reach(circle.label, u);
             candidates.push_back({u.real() * distance, u.imag() * distance});
         }
-        circle.label.centre = FreePlace(circle.label, candidates, taken, {-1.0, -1.0, 1.0, 1.0});
+        circle.label.centre =
+            PlaceOffTraces(circle.label, candidates, taken, traces, {-1.0, -1.0, 1.0, 1.0});
         taken.push_back(circle.label.Bounds());
         circles.push_back(std::move(circle));
     }

@@ -5,13 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "arith/combination.h"
 #include "arith/entry.h"
 #include "arith/result_format.h"
 #include "calc/result_values.h"
+#include "calc/entry_boxes.h"
 #include "chart/chart_numbers.h"
 #include "chart/smith_overlays.h"
+#include "chart/trace_clearance.h"
 
 namespace morvane {
 
@@ -260,8 +263,43 @@ std::vector<Shown> MarkedImpedances(const SmithInput& input) {
     return shown;
 }
 
+// The frequency the marked impedances are at: the measured file's point, or the calculated
+// f; none with the reactances typed directly.
+std::optional<double> MarkedFrequency(const SmithInput& input) {
+    const FrequencyResponse* response = input.response;
+    if (response != nullptr && response->measured &&
+        input.measuredPoint < response->points.size()) {
+        return PointFrequency(*response, input.measuredPoint);
+    }
+    if (input.calculated->entryMode == EntryMode::DirectReactances) {
+        return std::nullopt;
+    }
+    const BoxReading f = ReadBox(*input.calculated, BoxOf("f"));
+    return f.problem ? std::nullopt : std::optional<double>(f.value);
+}
+
+// "Z1 = 10,000 Ω + j6,2832 Ω" without its name, as ImpedanceText writes it.
+std::string ValueOnly(const std::string& value) {
+    return value.substr(value.find(" = ") + 3);
+}
+
+// Every path and the chosen network's, as the lines a label must keep off.
+std::vector<Polyline> TraceLines(const SmithView& view) {
+    std::vector<Polyline> lines;
+    for (const SmithPath& path : view.paths) {
+        for (const SmithRun& run : path.runs) {
+            lines.push_back(run.points);
+        }
+    }
+    for (const GridArc& arc : view.matchPath.arcs) {
+        lines.push_back(ArcPolyline(arc, 24));
+    }
+    return lines;
+}
+
 void AddMarks(SmithView& view, const SmithInput& input) {
     const std::string& mark = input.calculated->decimalMark;
+    const std::optional<double> frequency = MarkedFrequency(input);
     for (Shown& shown : MarkedImpedances(input)) {
         const Drawn drawn = Draw(shown.impedance, input.reference);
         SmithMark smithMark{
@@ -271,7 +309,15 @@ void AddMarks(SmithView& view, const SmithInput& input) {
             drawn.outside,
             MakeLabel(shown.name, input.fontSize),
             shown.value,
-            shown.value + ": " + ReflectionText(shown.impedance, input.reference, mark)};
+            shown.value + ": " + ReflectionText(shown.impedance, input.reference, mark),
+            {},
+            {}};
+        smithMark.table.heading =
+            frequency ? shown.name + " a f = " + FrequencyText(*frequency, mark) : shown.name;
+        smithMark.table.columns = {shown.name};
+        smithMark.table.rows = ReflectionRows(
+            {ValueOnly(shown.value)}, {ReflectionOf(shown.impedance, input.reference, mark)});
+        smithMark.tooltip = ReadoutTableText(smithMark.table);
         if (drawn.outside) {
             view.notes.push_back(shown.name +
                                  " ha resistenza negativa (|\u0393| > 1): è segnata sul bordo "
@@ -289,11 +335,12 @@ void AddMarks(SmithView& view, const SmithInput& input) {
         taken.push_back(
             {smithMark.at.x - r, smithMark.at.y - r, smithMark.at.x + r, smithMark.at.y + r});
     }
+    const std::vector<Polyline> lines = TraceLines(view);
     for (SmithMark& smithMark : view.marks) {
-        smithMark.label.centre = FreePlace(
+        smithMark.label.centre = PlaceOffTraces(
             smithMark.label,
             PlacesBeside(smithMark.at, smithMark.label, input.markRadius, input.fontSize / 4),
-            taken, {-1.0, -1.0, 1.0, 1.0});
+            taken, lines, {-1.0, -1.0, 1.0, 1.0});
         taken.push_back(smithMark.label.Bounds());
     }
 }
@@ -331,7 +378,8 @@ void AddPaths(SmithView& view, const SmithInput& input) {
         return;
     }
     const MeasuredLoad& load = *input.response->measured;
-    SmithPath path{load.impedance == Impedance::Z1 ? Trace::Z1 : Trace::Z2, {}, MeasuredName(load)};
+    SmithPath path{
+        load.impedance == Impedance::Z1 ? Trace::Z1 : Trace::Z2, {}, MeasuredName(load), true};
     bool inRun = false;
     bool outside = false;
     for (std::size_t i = 0; i < load.points.size(); ++i) {
@@ -366,21 +414,8 @@ std::string Joined(const std::vector<std::string>& texts, std::string_view separ
     return joined;
 }
 
-// The SWR circles, their labels apart from every other, and a matching network's path.
-void AddOverlays(SmithView& view, const SmithInput& input) {
-    if (input.swrCircles) {
-        std::vector<Box> taken;
-        for (const TextLabel& label : view.gridLabels) {
-            taken.push_back(label.Bounds());
-        }
-        taken.push_back(view.reference.Bounds());
-        for (const SmithMark& smithMark : view.marks) {
-            taken.push_back(smithMark.label.Bounds());
-        }
-        view.swrCircles =
-            DescribeSwrCircles(view.radius, input.fontSize, std::move(taken),
-                               input.calculated ? input.calculated->decimalMark : std::string("."));
-    }
+// A matching network's path, scaled to the chart.
+void AddMatchPath(SmithView& view, const SmithInput& input) {
     if (input.matchPath != nullptr) {
         for (const Place& point : input.matchPath->points) {
             view.matchPath.points.push_back({point.x * view.radius, point.y * view.radius});
@@ -391,6 +426,75 @@ void AddOverlays(SmithView& view, const SmithInput& input) {
                                            arc.startDegrees,
                                            arc.spanDegrees});
         }
+    }
+}
+
+// The SWR circles, their labels apart from every other label and off the traces.
+void AddOverlays(SmithView& view, const SmithInput& input) {
+    if (input.swrCircles) {
+        std::vector<Box> taken;
+        for (const TextLabel& label : view.gridLabels) {
+            taken.push_back(label.Bounds());
+        }
+        taken.push_back(view.reference.Bounds());
+        for (const SmithMark& smithMark : view.marks) {
+            taken.push_back(smithMark.label.Bounds());
+        }
+        const double r = input.markRadius;
+        for (const SmithMark& smithMark : view.marks) {
+            taken.push_back(
+                {smithMark.at.x - r, smithMark.at.y - r, smithMark.at.x + r, smithMark.at.y + r});
+        }
+        view.swrCircles = DescribeSwrCircles(
+            view.radius, input.fontSize, std::move(taken),
+            input.calculated ? input.calculated->decimalMark : std::string("."), TraceLines(view));
+    }
+}
+
+// Each path's lowest-frequency end, and the legend that names the paths and that end.
+void AddLegend(SmithView& view, const SmithInput& input) {
+    const FrequencyResponse& response = *input.response;
+    const std::string& mark = input.calculated->decimalMark;
+    std::vector<double> endFrequencies;
+    for (const SmithPath& path : view.paths) {
+        std::optional<std::size_t> lowest;
+        for (const SmithRun& run : path.runs) {
+            for (std::size_t index = run.first; [[maybe_unused]] const Place& point : run.points) {
+                if (!lowest ||
+                    PointFrequency(response, index) < PointFrequency(response, *lowest)) {
+                    lowest = index;
+                }
+                ++index;
+            }
+        }
+        if (!lowest) {
+            continue;
+        }
+        view.pathEnds.push_back({path.trace, *SmithPathPointAt(path, *lowest)});
+        endFrequencies.push_back(PointFrequency(response, *lowest));
+        std::string text = path.name;
+        if (path.measured) {
+            // The file by its name alone, as above the design.
+            const std::string& file = response.measured->fileName;
+            text += ", " + file.substr(file.rfind('/') + 1);
+        } else {
+            text += path.trace == Trace::Parallel ? ", parallelo" : ", serie";
+        }
+        view.legend.push_back(
+            {path.measured ? SmithLegendEntry::Kind::MeasuredPath : SmithLegendEntry::Kind::Path,
+             path.trace, std::move(text)});
+    }
+    if (!view.matchPath.arcs.empty()) {
+        view.legend.push_back({SmithLegendEntry::Kind::MatchPath, Trace::Z1,
+                               "rete scelta, dal carico alla sorgente"});
+    }
+    if (!endFrequencies.empty()) {
+        // One frequency where every path starts at it; else each its own, unnamed.
+        const bool same = std::all_of(endFrequencies.begin(), endFrequencies.end(),
+                                      [&](double f) { return f == endFrequencies.front(); });
+        view.legend.push_back({SmithLegendEntry::Kind::LowestFrequency, Trace::Z1,
+                               same ? "inizio, a f = " + FrequencyText(endFrequencies.front(), mark)
+                                    : std::string("inizio, alla frequenza più bassa")});
     }
 }
 
@@ -411,15 +515,21 @@ SmithView DescribeSmithView(const SmithInput& input) {
     if (input.admittanceGrid) {
         view.admittanceArcs = AdmittanceGrid(view.arcs);
     }
-    if (input.calculated != nullptr) {
-        AddMarks(view, input);
-    }
-    AddOverlays(view, input);
+    AddMatchPath(view, input);
     if (input.calculated == nullptr) {
+        AddOverlays(view, input);
         return view;
     }
+    // The paths first, so that the labels keep off them; the marks' notes before theirs.
     if (input.response != nullptr) {
         AddPaths(view, input);
+    }
+    std::vector<std::string> pathNotes = std::exchange(view.notes, {});
+    AddMarks(view, input);
+    view.notes.insert(view.notes.end(), pathNotes.begin(), pathNotes.end());
+    AddOverlays(view, input);
+    if (input.response != nullptr) {
+        AddLegend(view, input);
     }
     std::vector<std::string> values;
     for (const SmithMark& smithMark : view.marks) {
@@ -440,37 +550,14 @@ SmithView DescribeSmithView(const SmithInput& input) {
 
 std::string ReflectionText(std::complex<double> impedance, double reference,
                            std::string_view decimalMark) {
-    // Γ = (z - 1) / (z + 1); its modulus, the standing wave ratio and the return loss are
-    // taken from |z + 1| and |z - 1| in forms that keep their digits where |Γ| is near 1.
-    const std::complex<double> z = impedance / reference;
-    const double plus = std::abs(z + 1.0);
-    const double minus = std::abs(z - 1.0);
-    if (plus == 0.0) {
-        return "|\u0393| = \u221E, ROS non definito";
+    const ReflectionValues values = ReflectionOf(impedance, reference, decimalMark);
+    std::string text = "|\u0393| = " + values.modulus;
+    if (values.angle == kUndefined) {
+        return text + ", ROS non definito";
     }
-    // A resistance of zero reflects everything, whatever the rounding says.
-    const double modulus = z.real() == 0.0 ? 1.0 : minus / plus;
-    const double angle = std::arg((z - 1.0) * std::conj(z + 1.0)) * kDegrees;
-    std::string text = "|\u0393| = " + FixedText(modulus, 4, decimalMark) +
-                       ", \u2220\u0393 = " + FixedText(angle, 1, decimalMark) + "\u00B0, ";
-    if (z.real() > 0.0) {
-        const double ratio = (plus + minus) * (plus + minus) / (4 * z.real());
-        text += "ROS = " + SignificantText(ratio, 3, decimalMark);
-    } else if (z.real() == 0.0) {
-        text += "ROS = \u221E";
-    } else {
-        text += "ROS non definito";
-    }
-    text += ", perdita di ritorno = ";
-    if (minus == 0.0) {
-        text += "\u221E";
-    } else {
-        // 20 log10(|z + 1| / |z - 1|), where |z + 1| - |z - 1| = 4 Re z / (|z + 1| + |z - 1|).
-        const double loss =
-            20 * std::log1p(4 * z.real() / ((plus + minus) * minus)) / std::log(10.0);
-        text += FixedText(loss, 2, decimalMark);
-    }
-    return text + " dB";
+    text += ", \u2220\u0393 = " + values.angle + ", ";
+    text += values.ratio == kUndefined ? "ROS non definito" : "ROS = " + values.ratio;
+    return text + ", perdita di ritorno = " + values.returnLoss;
 }
 
 std::string SmithReadout(const FrequencyResponse& response, std::size_t index, double reference,
@@ -505,6 +592,41 @@ std::string SmithReadout(const FrequencyResponse& response, std::size_t index, d
         text += '.';
     }
     return text;
+}
+
+ReadoutTable SmithReadoutTable(const FrequencyResponse& response, std::size_t index,
+                               double reference, std::string_view decimalMark) {
+    const CalculationOutcome& point = response.points.at(index);
+    ReadoutTable table;
+    table.heading = "f = " + FrequencyText(PointFrequency(response, index), decimalMark);
+    if (point.message) {
+        table.note = *point.message;
+        return table;
+    }
+    std::vector<std::string> impedances;
+    std::vector<ReflectionValues> reflections;
+    const std::string undefined(kUndefined);
+    for (Connection connection : {Connection::Parallel, Connection::Series}) {
+        const bool parallel = connection == Connection::Parallel;
+        table.columns.emplace_back(parallel ? "Zp" : "Zs");
+        const std::string r =
+            ResultText(point, parallel ? kParallelResistance : kSeriesResistance, decimalMark);
+        const std::string x =
+            ResultText(point, parallel ? kParallelReactance : kSeriesReactance, decimalMark);
+        impedances.push_back(ValueOnly(ImpedanceText("", r, x, decimalMark)));
+        const std::optional<std::complex<double>> impedance = PointImpedance(point, connection);
+        reflections.push_back(impedance
+                                  ? ReflectionOf(*impedance, reference, decimalMark)
+                                  : ReflectionValues{undefined, undefined, undefined, undefined});
+    }
+    if (response.measured) {
+        table.columns.push_back(MeasuredName(*response.measured));
+        impedances.push_back(ValueOnly(MeasuredValue(*response.measured, index, decimalMark)));
+        reflections.push_back(ReflectionOf(MeasuredImpedance(response.measured->points.at(index)),
+                                           reference, decimalMark));
+    }
+    table.rows = ReflectionRows(impedances, reflections);
+    return table;
 }
 
 SmithHit SmithHitAt(const SmithView& view, Place place, double distance) {

@@ -13,6 +13,7 @@
 #include "arith/combination.h"
 #include "calc/form_state.h"
 #include "calc/frequency_response.h"
+#include "chart/readout_table.h"
 #include "chart/smith_shapes.h"
 #include "chart/text_boxes.h"
 #include "chart/trace.h"
@@ -31,6 +32,8 @@ struct SmithMark {
     TextLabel label;      // its name, where it overlaps no other label
     std::string value;    // "Z1 = 10,000 Ω + j6,2832 Ω"
     std::string readout;  // the value with its reflection against Z0
+    ReadoutTable table;   // the same as a table, its heading naming the frequency
+    std::string tooltip;  // the table's lines, as the pointer resting on the mark shows them
 };
 
 struct SmithRun {
@@ -43,7 +46,23 @@ struct SmithRun {
 struct SmithPath {
     Trace trace;
     std::vector<SmithRun> runs;
-    std::string name;  // "Zp", "Zs", "Z1 misurata"
+    std::string name;       // "Zp", "Zs", "Z1 misurata"
+    bool measured = false;  // a measured impedance's: drawn dashed, apart from the connections'
+};
+
+// Where a path starts, at the lowest frequency it has a point for: every front end marks it
+// with a small square, which the legend explains.
+struct SmithPathEnd {
+    Trace trace;
+    Place at;
+};
+
+// What the legend under the Smith chart names: each path, the chosen network's path, and the
+// square at a path's lowest-frequency end.
+struct SmithLegendEntry {
+    enum class Kind { Path, MeasuredPath, MatchPath, LowestFrequency } kind;
+    Trace trace;
+    std::string text;  // "Zp, parallelo", "Z1 misurata, dal file", "inizio a 1,5000 MHz"
 };
 
 std::optional<Place> SmithPathPointAt(const SmithPath& path, std::size_t index);
@@ -71,6 +90,8 @@ struct SmithView {
     std::vector<GridArc> admittanceArcs;  // when asked for: the grid of constant g and b
     std::vector<SwrCircle> swrCircles;    // when asked for: SWR 1.5, 2 and 3
     MatchPath matchPath;                  // a matching network's, scaled to the chart
+    std::vector<SmithPathEnd> pathEnds;   // one for each path with a point
+    std::vector<SmithLegendEntry> legend;
 };
 
 struct SmithInput {
@@ -99,6 +120,10 @@ std::string ReflectionText(std::complex<double> impedance, double reference,
 // impedance with its own.
 std::string SmithReadout(const FrequencyResponse& response, std::size_t index, double reference,
                          std::string_view decimalMark);
+
+// The same as a table: the heading f, a column for each of Zp, Zs and a measured impedance.
+ReadoutTable SmithReadoutTable(const FrequencyResponse& response, std::size_t index,
+                               double reference, std::string_view decimalMark);
 
 // What lies under a place within `distance`: a calculated impedance before a sweep point.
 struct SmithHit {

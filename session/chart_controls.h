@@ -49,6 +49,7 @@ inline constexpr std::array kChartControls = {
                  ""},
     ChartControl{"swrCircles", ChartControlKind::CheckBox, "Cerchi di ROS", "", "", ""},
     ChartControl{"smithChart", ChartControlKind::View, "", "Carta di Smith", "", ""},
+    ChartControl{"smithLegend", ChartControlKind::View, "", "Legenda della carta di Smith", "", ""},
     // "Tabella".
     ChartControl{"sweepTable", ChartControlKind::View, "", "Tabella dei punti in frequenza", "",
                  ""},

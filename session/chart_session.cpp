@@ -41,9 +41,9 @@ constexpr double kUsualFontSize = 0.05;
 constexpr double kUsualMarkRadius = 0.02;
 
 // "Adattamento" before any Calcola.
-MatchingView NoDesign() {
+MatchingView NoDesign(bool touch = false) {
     MatchingView view;
-    view.note = std::string(kNoCalculationNote);
+    view.note = std::string(touch ? kNoCalculationTouchNote : kNoCalculationNote);
     return view;
 }
 
@@ -234,7 +234,7 @@ void ChartSession::PointAtPlot(double x) {
 void ChartSession::PointAtSmith(const SmithView& shown, Place place, double distance) {
     const SmithHit hit = SmithHitAt(shown, place, distance);
     if (hit.mark) {
-        pointedReadout_ = shown.marks[*hit.mark].readout;
+        pointedReadout_ = PointedMark{shown.marks[*hit.mark].readout, shown.marks[*hit.mark].table};
         ++revisions_.point;
     } else if (hit.sweepPoint) {
         SetPoint(*hit.sweepPoint);
@@ -293,6 +293,21 @@ void ChartSession::SetPoint(std::size_t index) {
         ++revisions_.smith;
         Redesign(true);
     }
+}
+
+void ChartSession::UseTouchTexts(bool touch) {
+    if (touch == touch_) {
+        return;
+    }
+    touch_ = touch;
+    if (Subject() == nullptr) {
+        matching_.note = std::string(touch ? kNoCalculationTouchNote : kNoCalculationNote);
+    }
+    // Every view may show a hint or a note.
+    ++revisions_.sweep;
+    ++revisions_.point;
+    ++revisions_.smith;
+    ++revisions_.design;
 }
 
 void ChartSession::ShowAdmittanceGrid(bool shown) {
@@ -472,7 +487,7 @@ void ChartSession::Redesign(bool keepSolution) {
 }
 
 void ChartSession::DescribeMatching() {
-    matching_ = design_ ? DescribeMatchingView(*design_, kinds_, DecimalMark()) : NoDesign();
+    matching_ = design_ ? DescribeMatchingView(*design_, kinds_, DecimalMark()) : NoDesign(touch_);
 }
 
 MatchDesign ChartSession::DesignFor(const MatchRequest& request,
@@ -540,7 +555,7 @@ std::optional<MeasuredMatchPoint> ChartSession::MeasuredPoint() const {
 
 std::optional<std::string> ChartSession::Note() const {
     if (Subject() == nullptr) {
-        return std::string(kNoCalculationNote);
+        return std::string(touch_ ? kNoCalculationTouchNote : kNoCalculationNote);
     }
     if (!measured_ && calculated_->entryMode == EntryMode::DirectReactances) {
         return std::string(kDirectModeNote);
@@ -554,9 +569,16 @@ std::optional<std::string> ChartSession::Note() const {
 std::string ChartSession::FrequencyReadoutText() const {
     // A point is chosen only in a sweep.
     if (!chosenPoint_) {
-        return std::string(kFrequencyReadoutHint);
+        return std::string(touch_ ? kFrequencyReadoutTouchHint : kFrequencyReadoutHint);
     }
     return FrequencyReadout(*response_, *chosenPoint_, DecimalMark());
+}
+
+ReadoutTable ChartSession::FrequencyReadoutTable() const {
+    if (!chosenPoint_) {
+        return NoteReadout(FrequencyReadoutText());
+    }
+    return morvane::FrequencyReadoutTable(*response_, *chosenPoint_, DecimalMark());
 }
 
 std::string ChartSession::PlotsDescription() const {
@@ -589,12 +611,22 @@ SmithView ChartSession::Smith(double fontSize, double markRadius) const {
 
 std::string ChartSession::SmithReadoutText() const {
     if (pointedReadout_) {
-        return *pointedReadout_;
+        return pointedReadout_->readout;
     }
     if (chosenPoint_) {
         return SmithReadout(*response_, *chosenPoint_, reference_, DecimalMark());
     }
-    return std::string(kSmithReadoutHint);
+    return std::string(touch_ ? kSmithReadoutTouchHint : kSmithReadoutHint);
+}
+
+ReadoutTable ChartSession::SmithReadoutTable() const {
+    if (pointedReadout_) {
+        return pointedReadout_->table;
+    }
+    if (chosenPoint_) {
+        return morvane::SmithReadoutTable(*response_, *chosenPoint_, reference_, DecimalMark());
+    }
+    return NoteReadout(SmithReadoutText());
 }
 
 std::string ChartSession::SmithDescription(const SmithView* shown) const {
@@ -602,7 +634,7 @@ std::string ChartSession::SmithDescription(const SmithView* shown) const {
         return SmithReadoutText();
     }
     if (Subject() == nullptr) {
-        return std::string(kNoCalculationNote);
+        return *Note();
     }
     return shown != nullptr ? shown->description
                             : Smith(kUsualFontSize, kUsualMarkRadius).description;
@@ -635,9 +667,9 @@ std::vector<std::string> ChartSession::MatchingPointLines() const {
         return MeasuredPointLines(
             *measured_,
             MeasuredMatchPoint{static_cast<std::size_t>(above - points.begin()), true, {}},
-            DecimalMark());
+            DecimalMark(), touch_);
     }
-    return MeasuredPointLines(*measured_, *point, DecimalMark());
+    return MeasuredPointLines(*measured_, *point, DecimalMark(), touch_);
 }
 
 std::string ChartSession::MatchingHint() const {

@@ -113,6 +113,9 @@ class ChartSession {
     // A point of the sweep chosen by its index; one beyond the sweep chooses nothing.
     void ChoosePoint(std::size_t index);
 
+    // The hints and notes as a touch screen has them (taps, not a pointer and keys), or not.
+    void UseTouchTexts(bool touch);
+
     void ShowAdmittanceGrid(bool shown);
     void ShowSwrCircles(bool shown);
     // "Applica" of "Adattamento": the message that stopped the design, and what was shown
@@ -160,6 +163,8 @@ class ChartSession {
     const FrequencyView* Frequency() const { return frequency_ ? &*frequency_ : nullptr; }
     // Under the plots: the chosen point's readout, or how to choose one.
     std::string FrequencyReadoutText() const;
+    // The same as a table, one item a line; before a point is chosen, only the hint.
+    ReadoutTable FrequencyReadoutTable() const;
     // What a screen reader is told of the plots: the chosen point's readout, or the curves'.
     std::string PlotsDescription() const;
     // The Smith chart for labels of `fontSize` and marks of `markRadius`, in the units of a
@@ -168,6 +173,8 @@ class ChartSession {
     // Under the Smith chart: the impedance pointed at, the chosen point's readout, or how to
     // choose one.
     std::string SmithReadoutText() const;
+    // The same as a table, one item a line.
+    ReadoutTable SmithReadoutTable() const;
     // What a screen reader is told of the Smith chart, `shown` the chart as drawn (or none,
     // to describe it here).
     std::string SmithDescription(const SmithView* shown = nullptr) const;
@@ -243,7 +250,13 @@ class ChartSession {
     std::shared_ptr<const FrequencyResponse> response_;
     std::optional<FrequencyView> frequency_;
     std::optional<std::size_t> chosenPoint_;
-    std::optional<std::string> pointedReadout_;  // an impedance under the pointer
+    // An impedance under the pointer: its readout as text and as a table.
+    struct PointedMark {
+        std::string readout;
+        ReadoutTable table;
+    };
+    std::optional<PointedMark> pointedReadout_;
+    bool touch_ = false;  // the hints and notes speak of taps
     bool admittanceGrid_ = false;
     bool swrCircles_ = false;
     MatchRequest request_;

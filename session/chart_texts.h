@@ -22,6 +22,12 @@ inline constexpr std::string_view kFrequencyReadoutHint =
     "Punta una curva, o usa le frecce sul grafico, per leggere i valori di un punto.";
 inline constexpr std::string_view kSmithReadoutHint =
     "Punta un'impedenza o un percorso, o usa le frecce sulla carta, per leggerne i valori.";
+// The same on a touch screen, where there is no pointer to rest and no arrow keys.
+inline constexpr std::string_view kFrequencyReadoutTouchHint =
+    "Tocca una curva, o fai scorrere il dito sul grafico, per leggere i valori di un punto.";
+inline constexpr std::string_view kSmithReadoutTouchHint =
+    "Tocca un'impedenza o un percorso, o fai scorrere il dito sulla carta, per leggerne i "
+    "valori.";
 // Under a list of solutions of which none is chosen.
 inline constexpr std::string_view kChooseSolutionHint =
     "Scegli una soluzione nell'elenco per vederne lo schema e il percorso sulla carta di Smith.";

@@ -57,6 +57,20 @@ const char* LegendKindName(LegendEntry::Kind kind) {
     return "resonance";
 }
 
+const char* SmithLegendKindName(SmithLegendEntry::Kind kind) {
+    switch (kind) {
+        case SmithLegendEntry::Kind::Path:
+            return "path";
+        case SmithLegendEntry::Kind::MeasuredPath:
+            return "measuredPath";
+        case SmithLegendEntry::Kind::MatchPath:
+            return "matchPath";
+        case SmithLegendEntry::Kind::LowestFrequency:
+            break;
+    }
+    return "lowestFrequency";
+}
+
 const char* PartKindName(SchematicPart::Kind kind) {
     switch (kind) {
         case SchematicPart::Kind::Source:
@@ -85,6 +99,9 @@ constexpr std::array kTraces = {Trace::Z1, Trace::Z2, Trace::Parallel, Trace::Se
 constexpr std::array kMarkerKinds = {MarkerKind::CalculatedFrequency, MarkerKind::Resonance};
 constexpr std::array kLegendKinds = {
     LegendEntry::Kind::Curve, LegendEntry::Kind::CalculatedFrequency, LegendEntry::Kind::Resonance};
+constexpr std::array kSmithLegendKinds = {
+    SmithLegendEntry::Kind::Path, SmithLegendEntry::Kind::MeasuredPath,
+    SmithLegendEntry::Kind::MatchPath, SmithLegendEntry::Kind::LowestFrequency};
 constexpr std::array kPartKinds = {
     SchematicPart::Kind::Source,          SchematicPart::Kind::SeriesCoil,
     SchematicPart::Kind::SeriesCapacitor, SchematicPart::Kind::ShuntCoil,
@@ -234,6 +251,16 @@ EMSCRIPTEN_BINDINGS(morvane_chart_descriptions) {
         .field("resonances", &FrequencyView::resonances)
         .field("description", &FrequencyView::description);
 
+    // The readouts.
+    value_object<ReadoutRow>("ReadoutRow")
+        .field("name", &ReadoutRow::name)
+        .field("values", &ListOf<&ReadoutRow::values>, &TakeList<&ReadoutRow::values>);
+    value_object<ReadoutTable>("ReadoutTable")
+        .field("heading", &ReadoutTable::heading)
+        .field("note", &ReadoutTable::note)
+        .field("columns", &ListOf<&ReadoutTable::columns>, &TakeList<&ReadoutTable::columns>)
+        .field("rows", &ListOf<&ReadoutTable::rows>, &TakeList<&ReadoutTable::rows>);
+
     // The Smith chart.
     value_object<GridArc>("GridArc")
         .field("centre", &GridArc::centre)
@@ -257,7 +284,8 @@ EMSCRIPTEN_BINDINGS(morvane_chart_descriptions) {
         .field("onEdge", &SmithMark::onEdge)
         .field("label", &SmithMark::label)
         .field("value", &SmithMark::value)
-        .field("readout", &SmithMark::readout);
+        .field("readout", &SmithMark::readout)
+        .field("tooltip", &SmithMark::tooltip);
     value_object<SmithRun>("SmithRun")
         .field("first", &SmithRun::first)
         .field("xy", &FlatPoints<&SmithRun::points>, &TakeFlatPoints<&SmithRun::points>);
@@ -265,7 +293,18 @@ EMSCRIPTEN_BINDINGS(morvane_chart_descriptions) {
         .field("trace", &NameOf<&SmithPath::trace, &TraceName, kTraces>,
                &TakeNamed<&SmithPath::trace, &TraceName, kTraces>)
         .field("runs", &ListOf<&SmithPath::runs>, &TakeList<&SmithPath::runs>)
-        .field("name", &SmithPath::name);
+        .field("name", &SmithPath::name)
+        .field("measured", &SmithPath::measured);
+    value_object<SmithPathEnd>("SmithPathEnd")
+        .field("trace", &NameOf<&SmithPathEnd::trace, &TraceName, kTraces>,
+               &TakeNamed<&SmithPathEnd::trace, &TraceName, kTraces>)
+        .field("at", &SmithPathEnd::at);
+    value_object<SmithLegendEntry>("SmithLegendEntry")
+        .field("kind", &NameOf<&SmithLegendEntry::kind, &SmithLegendKindName, kSmithLegendKinds>,
+               &TakeNamed<&SmithLegendEntry::kind, &SmithLegendKindName, kSmithLegendKinds>)
+        .field("trace", &NameOf<&SmithLegendEntry::trace, &TraceName, kTraces>,
+               &TakeNamed<&SmithLegendEntry::trace, &TraceName, kTraces>)
+        .field("text", &SmithLegendEntry::text);
     value_object<MatchPath>("MatchPath")
         .field("xy", &FlatPoints<&MatchPath::points>, &TakeFlatPoints<&MatchPath::points>)
         .field("arcs", &ListOf<&MatchPath::arcs>, &TakeList<&MatchPath::arcs>);
@@ -283,7 +322,9 @@ EMSCRIPTEN_BINDINGS(morvane_chart_descriptions) {
         .field("admittanceArcs", &ListOf<&SmithView::admittanceArcs>,
                &TakeList<&SmithView::admittanceArcs>)
         .field("swrCircles", &ListOf<&SmithView::swrCircles>, &TakeList<&SmithView::swrCircles>)
-        .field("matchPath", &SmithView::matchPath);
+        .field("matchPath", &SmithView::matchPath)
+        .field("pathEnds", &ListOf<&SmithView::pathEnds>, &TakeList<&SmithView::pathEnds>)
+        .field("legend", &ListOf<&SmithView::legend>, &TakeList<&SmithView::legend>);
 
     // The matching view.
     value_object<SchematicPart>("SchematicPart")

@@ -212,6 +212,8 @@ val WebChart::Texts() {
     texts.set("touchstoneName", std::string(kSaveTouchstoneName));
     texts.set("elementLength", kSchematicElementLength);
     texts.set("lineLength", kSchematicLineLength);
+    texts.set("readoutLines", static_cast<int>(kReadoutLines));
+    texts.set("frequencyReadoutLines", static_cast<int>(kFrequencyReadoutLines));
     val choiceLists = val::array();
     for (const ChoiceList& list : kPageChoiceLists) {
         val items = val::array();

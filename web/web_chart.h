@@ -70,6 +70,15 @@ class WebChart {
     std::string FrequencyReadoutText() const { return session_.FrequencyReadoutText(); }
     std::string PlotsDescription() const { return session_.PlotsDescription(); }
     std::string SmithReadoutText() const { return session_.SmithReadoutText(); }
+    // The readouts as tables: {heading, note, columns, rows: [{name, values}]}.
+    emscripten::val FrequencyReadoutTable() const {
+        return emscripten::val(session_.FrequencyReadoutTable());
+    }
+    emscripten::val SmithReadoutTable() const {
+        return emscripten::val(session_.SmithReadoutTable());
+    }
+    // A touch screen's hints and notes, which speak of taps.
+    void UseTouchTexts(bool touch) { session_.UseTouchTexts(touch); }
     std::string SmithDescription() const;
     int Points() const;
 

@@ -1068,3 +1068,132 @@ TEST(ChartSessionCaptions, TheSmithChartsNotesGoUnderIt) {
 
 }  // namespace
 }  // namespace morvane
+
+namespace morvane {
+namespace {
+
+// ---- The readouts as tables, and the texts of a touch screen ----
+
+TEST(ChartSessionReadoutTables, TheHintAloneThenThePointOneItemALine) {
+    ChartSession session;
+    FollowCalcola(session, TwoCoils("."));
+    const ReadoutTable hint = session.SmithReadoutTable();
+    EXPECT_EQ(hint.heading, "");
+    EXPECT_EQ(hint.note,
+              "Punta un'impedenza o un percorso, o usa le frecce sulla carta, per leggerne i "
+              "valori.");
+    EXPECT_TRUE(hint.rows.empty());
+    EXPECT_EQ(session.FrequencyReadoutTable().note,
+              "Punta una curva, o usa le frecce sul grafico, per leggere i valori di un punto.");
+    session.StepPoint(PointStep::Next);
+    const ReadoutTable smith = session.SmithReadoutTable();
+    EXPECT_EQ(smith.heading, "f = 1.0000 MHz");
+    EXPECT_EQ(smith.columns, (std::vector<std::string>{"Zp", "Zs"}));
+    ASSERT_EQ(smith.rows.size(), 5u);
+    EXPECT_EQ(smith.rows[3].name, "ROS");
+    EXPECT_EQ(smith.rows[3].values, (std::vector<std::string>{"7.55", "2.00"}));
+    const ReadoutTable plots = session.FrequencyReadoutTable();
+    EXPECT_EQ(plots.heading, "f = 1.0000 MHz");
+    ASSERT_EQ(plots.rows.size(), 2u);
+    EXPECT_EQ(plots.rows[0].name, "|Z|");
+}
+
+TEST(ChartSessionReadoutTables, AnImpedancePointedAtIsItsOwnTable) {
+    ChartSession session;
+    FollowCalcola(session, TwoCoils("."));
+    const SmithView shown = session.Smith(0.05, 0.02);
+    session.PointAtSmith(shown, shown.marks.at(1).at, 0.01);
+    const ReadoutTable table = session.SmithReadoutTable();
+    EXPECT_EQ(table.heading, "Z2 a f = 1.0000 MHz");
+    EXPECT_EQ(table.columns, (std::vector<std::string>{"Z2"}));
+    ASSERT_EQ(table.rows.size(), 5u);
+    EXPECT_EQ(table.rows[0].values, (std::vector<std::string>{"20.000 \u03A9 + j12.566 \u03A9"}));
+    // A point chosen on a path takes its place.
+    session.ChoosePoint(0);
+    session.PointAtSmith(shown, *SmithPathPointAt(shown.paths.at(0), 3), 0.001);
+    EXPECT_EQ(session.SmithReadoutTable().heading, "f = 101.39 kHz");
+}
+
+struct TouchCase {
+    const char* name;
+    Start start;
+    std::string (*text)(const ChartSession&);
+    const char* pointer;
+    const char* touch;
+};
+MORVANE_PRINTS_AS_NAME(TouchCase)
+
+const TouchCase kTouchTexts[] = {
+    {"ThePlotsHint", Start::Coils, [](const ChartSession& s) { return s.FrequencyReadoutText(); },
+     "Punta una curva, o usa le frecce sul grafico, per leggere i valori di un punto.",
+     "Tocca una curva, o fai scorrere il dito sul grafico, per leggere i valori di un punto."},
+    {"ThePlotsTable", Start::Coils,
+     [](const ChartSession& s) { return s.FrequencyReadoutTable().note; },
+     "Punta una curva, o usa le frecce sul grafico, per leggere i valori di un punto.",
+     "Tocca una curva, o fai scorrere il dito sul grafico, per leggere i valori di un punto."},
+    {"TheSmithChartsHint", Start::MeasuredAt7,
+     [](const ChartSession& s) { return s.SmithReadoutTable().note; },
+     "Punta un'impedenza o un percorso, o usa le frecce sulla carta, per leggerne i valori.",
+     "Tocca un'impedenza o un percorso, o fai scorrere il dito sulla carta, per leggerne i "
+     "valori."},
+    {"TheNoteBeforeACalcola", Start::Nothing,
+     [](const ChartSession& s) { return s.Note().value_or("none"); },
+     "Nessun calcolo da mostrare: premi Calcola nella finestra di Morvane.",
+     "Nessun calcolo da mostrare: tocca Calcola nel modulo di Morvane."},
+    {"TheSmithChartBeforeACalcola", Start::Nothing,
+     [](const ChartSession& s) { return s.SmithDescription(); },
+     "Nessun calcolo da mostrare: premi Calcola nella finestra di Morvane.",
+     "Nessun calcolo da mostrare: tocca Calcola nel modulo di Morvane."},
+    {"AdattamentoBeforeACalcola", Start::Nothing,
+     [](const ChartSession& s) { return s.Matching().note.value_or("none"); },
+     "Nessun calcolo da mostrare: premi Calcola nella finestra di Morvane.",
+     "Nessun calcolo da mostrare: tocca Calcola nel modulo di Morvane."},
+    {"AnotherPointOfTheFile", Start::MeasuredAt7,
+     [](const ChartSession& s) { return s.MatchingPointLines().at(1); },
+     "Per progettare a un altro punto del file, sceglilo in «Modulo e fase» o nella «Carta di "
+     "Smith», con il puntatore o con le frecce.",
+     "Per progettare a un altro punto del file, toccalo in «Modulo e fase» o nella «Carta di "
+     "Smith»."},
+};
+
+class TouchTextTest : public ::testing::TestWithParam<TouchCase> {};
+
+TEST_P(TouchTextTest, SpeaksOfTapsOnATouchScreen) {
+    const TouchCase& row = GetParam();
+    ChartSession session;
+    StartFrom(session, row.start);
+    EXPECT_EQ(row.text(session), row.pointer);
+    const ChartRevisions before = session.Revisions();
+    session.UseTouchTexts(true);
+    EXPECT_EQ(row.text(session), row.touch);
+    // Every view that shows a hint or a note draws again.
+    EXPECT_GT(session.Revisions().sweep, before.sweep);
+    EXPECT_GT(session.Revisions().point, before.point);
+    EXPECT_GT(session.Revisions().smith, before.smith);
+    EXPECT_GT(session.Revisions().design, before.design);
+    const ChartRevisions touched = session.Revisions();
+    session.UseTouchTexts(true);
+    EXPECT_EQ(session.Revisions().point, touched.point);
+    session.UseTouchTexts(false);
+    EXPECT_EQ(row.text(session), row.pointer);
+}
+
+INSTANTIATE_TEST_SUITE_P(TouchTexts, TouchTextTest, ::testing::ValuesIn(kTouchTexts),
+                         CaseName<TouchCase>);
+
+// Taps chosen before anything else stay through a file opened and removed.
+TEST(TouchTextTest, StayThroughTheSessionsEvents) {
+    ChartSession session;
+    session.UseTouchTexts(true);
+    EXPECT_EQ(session.Matching().note.value_or("none"),
+              "Nessun calcolo da mostrare: tocca Calcola nel modulo di Morvane.");
+    ASSERT_FALSE(session.OpenMeasured(Antenna()));
+    session.RemoveMeasured();
+    EXPECT_EQ(session.Note().value_or("none"),
+              "Nessun calcolo da mostrare: tocca Calcola nel modulo di Morvane.");
+    EXPECT_EQ(session.Matching().note.value_or("none"),
+              "Nessun calcolo da mostrare: tocca Calcola nel modulo di Morvane.");
+}
+
+}  // namespace
+}  // namespace morvane

@@ -900,6 +900,70 @@ class ChartWindowTest : public QObject {
         QVERIFY2(text.startsWith(WithMark(shown)), qPrintable(text));
     }
 
+    // The readout under a view keeps its height whatever it holds: the hint, a point's table,
+    // an impedance pointed at, a point where Calcola stopped. The view above never resizes.
+    void theViewsKeepTheirSizeAsTheReadoutChanges_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("readout");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("plots") << 0 << "modulusChart"
+                               << "frequencyReadout" << 4;
+        QTest::newRow("Smith chart") << 1 << "smithChart"
+                                     << "smithReadout" << 7;
+    }
+
+    void theViewsKeepTheirSizeAsTheReadoutChanges() {
+        QFETCH(int, tab);
+        QFETCH(QString, view);
+        QFETCH(QString, readout);
+        QFETCH(int, lines);
+        TypeRoad();
+        Click("Command1");
+        OpenChartByKey();
+        Window()->Chart()->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(tab);
+        auto* chart = Window()->Chart()->findChild<QWidget*>(view);
+        QTRY_VERIFY(chart->isVisible());
+        QLabel* label = ChartLabel(qPrintable(readout));
+        QCOMPARE(label->height(), lines * label->fontMetrics().lineSpacing() + 4);
+        const QRect before = chart->geometry();
+        const int height = label->height();
+        chart->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), chart);
+        QTest::keyClick(chart, Qt::Key_Right);
+        QVERIFY2(label->text().startsWith(WithMark("f = 1.0000 MHz")), qPrintable(label->text()));
+        QCoreApplication::processEvents();
+        QCOMPARE(chart->geometry(), before);
+        QCOMPARE(label->height(), height);
+        // In a narrower window, another point's table takes no room from the view either.
+        Window()->Chart()->resize(Window()->Chart()->width() - 120, Window()->Chart()->height());
+        QCoreApplication::processEvents();
+        const QRect narrower = chart->geometry();
+        QTest::keyClick(chart, Qt::Key_End);
+        QCoreApplication::processEvents();
+        QCOMPARE(chart->geometry(), narrower);
+        QCOMPARE(label->height(), height);
+    }
+
+    // The legend under the Smith chart names each path and the square at its start, for a
+    // screen reader too.
+    void theSmithLegendNamesThePaths() {
+        TypeRoad();
+        Click("Command1");
+        OpenChartByKey();
+        Window()->Chart()->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(1);
+        auto* legend = Window()->Chart()->findChild<QWidget*>("smithLegend");
+        QVERIFY(legend != nullptr);
+        QTRY_VERIFY(legend->isVisible());
+        QCOMPARE(legend->accessibleName(), QString("Legenda della carta di Smith"));
+        QCOMPARE(legend->accessibleDescription(),
+                 WithMark("Zp, parallelo; Zs, serie; inizio, a f = 100.00 kHz"));
+        // Below the chart, as wide as it, its height that of two lines.
+        auto* smith = Window()->Chart()->findChild<QWidget*>("smithChart");
+        QVERIFY(legend->geometry().top() >= smith->geometry().bottom());
+        QCOMPARE(legend->height(), 2 * legend->fontMetrics().lineSpacing() + 4);
+    }
+
     // A plot or the Smith chart that has the keys shows it with a focus frame, and loses the
     // frame with the focus.
     void theViewWithTheKeysIsFramed_data() {
@@ -1135,28 +1199,33 @@ class ChartWindowTest : public QObject {
     void smithChartDescribesItsPoints_data() {
         QTest::addColumn<bool>("trap");
         QTest::addColumn<QString>("description");
-        QTest::addColumn<QString>("z1Readout");
+        QTest::addColumn<QString>("z1Tooltip");
+        QTest::addColumn<QString>("frequency");
         QTest::newRow("two coils")
             << false
             << "Z0 = 50 Ω. Z1 = 10.000 Ω + j6.2832 Ω; Z2 = 20.000 Ω + j12.566 "
                "Ω; Zp = 6.6667 Ω + j4.1888 Ω; Zs = 30.000 Ω + j18.850 Ω."
-            << "Z1 = 10.000 Ω + j6.2832 Ω: |Γ| = 0.6712, ∠Γ = 165.1°, ROS = 5.08, perdita di "
-               "ritorno = 3.46 dB";
+            << "Z1 a f = 1.0000 MHz\nR + jX: 10.000 Ω + j6.2832 Ω\n|Γ|: 0.6712\n∠Γ: 165.1°\n"
+               "ROS: 5.08\nperdita di ritorno: 3.46 dB"
+            << " a f = 1.0000 MHz";
         QTest::newRow("LC trap")
             << true
             << "Z0 = 50 \u03A9. Z1 = 0 \u03A9 + j94.248 \u03A9; Z2 = 0 \u03A9 \u2212 j106.10 "
                "\u03A9; "
                "Zp = 0 \u03A9 + j843.49 \u03A9; Zs = 0 \u03A9 \u2212 j11.856 \u03A9."
-            << "Z1 = 0 Ω + j94.248 Ω: |Γ| = 1.0000, ∠Γ = 55.9°, ROS = ∞, perdita di ritorno = "
-               "0.00 dB";
+            << "Z1 a f = 15.000 MHz\nR + jX: 0 Ω + j94.248 Ω\n|Γ|: 1.0000\n∠Γ: 55.9°\nROS: "
+               "∞\nperdita di ritorno: 0.00 dB"
+            << " a f = 15.000 MHz";
     }
 
-    // What a screen reader says of the Smith chart, and the readout a pointer resting on each
-    // point shows: its value, then its reflection against Z0.
+    // What a screen reader says of the Smith chart, and the tooltip a pointer resting on each
+    // point shows: its name and frequency, its value, then its reflection against Z0, one item
+    // a line.
     void smithChartDescribesItsPoints() {
         QFETCH(bool, trap);
         QFETCH(QString, description);
-        QFETCH(QString, z1Readout);
+        QFETCH(QString, z1Tooltip);
+        QFETCH(QString, frequency);
         if (trap) {
             TypeLcTrap();
         } else {
@@ -1177,13 +1246,16 @@ class ChartWindowTest : public QObject {
                 QApplication::sendEvent(smith, &rest);
                 if (QToolTip::isVisible()) {
                     readouts.insert(QToolTip::text());
-                    pointed.insert(QToolTip::text().section(": |\u0393| = ", 0, 0));
+                    // "Z1 a f = 1.0000 MHz" and "R + jX: 10.000 Ω + j6.2832 Ω" as "Z1 = 10.000 …"
+                    const QStringList lines = QToolTip::text().split('\n');
+                    pointed.insert(lines.value(0).section(WithMark(frequency), 0, 0) + " = " +
+                                   lines.value(1).section("R + jX: ", 1));
                     QToolTip::hideText();
                 }
             }
         }
         QCOMPARE(pointed, QSet<QString>(values.begin(), values.end()));
-        QVERIFY(readouts.contains(WithMark(z1Readout)));
+        QVERIFY2(readouts.contains(WithMark(z1Tooltip)), qPrintable(readouts.values().join("|")));
         // Moved from a point to where there is none, the pointer's value goes away.
         for (int y = 0; y < smith->height() && !QToolTip::isVisible(); ++y) {
             for (int x = 0; x < smith->width() && !QToolTip::isVisible(); ++x) {

@@ -35,8 +35,10 @@
 #include "ui/chart/frequency_charts.h"
 #include "ui/chart/matching_picture_painter.h"
 #include "ui/chart/matching_tab.h"
+#include "ui/chart/readout_view.h"
 #include "ui/chart/session_bridge.h"
 #include "ui/chart/smith_chart.h"
+#include "ui/chart/smith_legend.h"
 #include "ui/chart/sweep_table.h"
 #include "ui/shared/icon.h"
 #include "ui/shared/message_box.h"
@@ -89,15 +91,6 @@ void SetDescription(QWidget* widget, const QString& text) {
     if (widget->accessibleDescription() != text) {
         widget->setAccessibleDescription(text);
     }
-}
-
-// A readout under a chart: selectable, and read by a screen reader each time it changes.
-QLabel* ReadoutLabel(const QString& name, const QString& hint, QWidget* parent) {
-    auto* label = new QLabel(hint, parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    return label;
 }
 
 // This Qt's SVG generator writes only a font's first family; the whole list is written in,
@@ -200,7 +193,8 @@ QWidget* ChartWindow::BuildFrequencyTab() {
     auto* page = new QWidget(frequencyPages_);
     auto* layout = new QVBoxLayout(page);
     charts_ = new FrequencyCharts(&session_, page);
-    frequencyReadout_ = ReadoutLabel("frequencyReadout", QtText(kFrequencyReadoutHint), page);
+    frequencyReadout_ = new ReadoutView("frequencyReadout", QtText(kFrequencyReadoutHint),
+                                        kFrequencyReadoutLines, page);
     constexpr ChartControl kResonances = ChartControlOf("resonances");
     resonances_ = new QLabel(page);
     resonances_->setObjectName(QtText(kResonances.id));
@@ -255,9 +249,11 @@ QWidget* ChartWindow::BuildSmithTab() {
     smithNotes_->setObjectName("smithNotes");
     smithNotes_->setWordWrap(true);
     smithNotes_->setVisible(false);
-    smithReadout_ = ReadoutLabel("smithReadout", QtText(kSmithReadoutHint), page);
+    smithReadout_ = new ReadoutView("smithReadout", QtText(kSmithReadoutHint), kReadoutLines, page);
+    smithLegend_ = new SmithLegend(page);
     layout->addLayout(row);
     layout->addWidget(smith_, 1);
+    layout->addWidget(smithLegend_);
     layout->addWidget(smithNotes_);
     layout->addWidget(smithReadout_);
     return page;
@@ -364,7 +360,8 @@ void ChartWindow::ShowSession() {
     }
     charts_->Refresh();
     if (session_.Frequency() != nullptr) {
-        frequencyReadout_->setText(FromUtf8(session_.FrequencyReadoutText()));
+        frequencyReadout_->Show(FromUtf8(session_.FrequencyReadoutText()),
+                                session_.FrequencyReadoutTable());
         const QString description = FromUtf8(session_.PlotsDescription());
         // The plot that has the keys says it too, as its description.
         for (QWidget* plot : {static_cast<QWidget*>(charts_->ModulusView()),
@@ -381,7 +378,8 @@ void ChartWindow::ShowSession() {
     }
     SetText(smithNotes_, notes.join('\n'));
     smithNotes_->setVisible(!notes.isEmpty());
-    SetText(smithReadout_, FromUtf8(session_.SmithReadoutText()));
+    smithReadout_->Show(FromUtf8(session_.SmithReadoutText()), session_.SmithReadoutTable());
+    smithLegend_->Show(smith.legend);
     matching_->Refresh();
     shown_ = now;
 }

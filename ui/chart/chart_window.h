@@ -29,7 +29,9 @@ namespace morvane {
 
 class FrequencyCharts;
 class MatchingTab;
+class ReadoutView;
 class SmithChart;
+class SmithLegend;
 class SweepTableModel;
 class SweepTableView;
 
@@ -113,11 +115,12 @@ class ChartWindow : public QWidget {
     QLabel* frequencyNote_ = nullptr;
     QLabel* tableNote_ = nullptr;
     FrequencyCharts* charts_ = nullptr;
-    QLabel* frequencyReadout_ = nullptr;
+    ReadoutView* frequencyReadout_ = nullptr;
     QLabel* resonances_ = nullptr;
     QLineEdit* referenceBox_ = nullptr;
     SmithChart* smith_ = nullptr;
-    QLabel* smithReadout_ = nullptr;
+    ReadoutView* smithReadout_ = nullptr;
+    SmithLegend* smithLegend_ = nullptr;
     QLabel* smithNotes_ = nullptr;
     SweepTableModel* tableModel_ = nullptr;
     SweepTableView* table_ = nullptr;

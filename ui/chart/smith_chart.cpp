@@ -15,6 +15,7 @@
 #include "session/chart_session.h"
 #include "ui/chart/chart_style.h"
 #include "ui/chart/session_bridge.h"
+#include "ui/chart/smith_legend.h"
 
 namespace morvane {
 
@@ -116,12 +117,11 @@ void SmithChart::paintEvent(QPaintEvent* /*event*/) {
         drawLabel(circle.label);
     }
 
-    // Paths are drawn only from a sweep; a measured impedance's path, the last, dashed apart
-    // from the connections'.
+    // Paths are drawn only from a sweep; a measured impedance's path dashed apart from the
+    // connections'.
     for (const SmithPath& path : view.paths) {
-        painter.setPen(QPen(
-            TraceColour(path.trace), 1.5,
-            session_->Measured() && &path == &view.paths.back() ? Qt::DashLine : Qt::SolidLine));
+        painter.setPen(
+            QPen(TraceColour(path.trace), 1.5, path.measured ? Qt::DashLine : Qt::SolidLine));
         for (const SmithRun& run : path.runs) {
             QPolygonF line;
             line.reserve(static_cast<qsizetype>(run.points.size()));
@@ -130,6 +130,9 @@ void SmithChart::paintEvent(QPaintEvent* /*event*/) {
             }
             painter.drawPolyline(line);
         }
+    }
+    for (const SmithPathEnd& end : view.pathEnds) {
+        DrawPathEnd(painter, ToWidget(end.at), TraceColour(end.trace));
     }
     if (const std::optional<std::size_t> cursor = Cursor()) {
         for (const SmithPath& path : view.paths) {
@@ -192,7 +195,7 @@ bool SmithChart::event(QEvent* event) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const SmithHit hit = SmithHitAt(View(), ToView(help->pos()), kPointingDistance / Scale());
         if (hit.mark) {
-            QToolTip::showText(help->globalPos(), FromUtf8(View().marks[*hit.mark].readout), this);
+            QToolTip::showText(help->globalPos(), FromUtf8(View().marks[*hit.mark].tooltip), this);
         } else {
             QToolTip::hideText();
             event->ignore();

@@ -42,6 +42,12 @@ for (const list of chartTexts.choiceLists) {
 const svgNamespace = 'http://www.w3.org/2000/svg';
 const chartFamilies = 'Liberation Sans, Arial, Helvetica, sans-serif';
 const narrowScreen = matchMedia('not all and (min-width: 662px)');
+// A screen touched rather than pointed at: the hints and notes speak of taps.
+const touchScreen = matchMedia('(pointer: coarse)');
+chart.useTouchTexts(touchScreen.matches);
+// The lines a readout's area holds, as the window's.
+const smithReadoutLines = chartTexts.readoutLines;
+const frequencyReadoutLines = chartTexts.frequencyReadoutLines;
 
 // The chart window's colours: one a connection or an impedance, its labels darker.
 const traceColours = {
@@ -83,6 +89,15 @@ function element(name, attributes = {}, text) {
     return made;
 }
 
+// A caption with its box (and its unit) kept on one line: a row that wraps breaks between
+// fields, never between a caption and its box.
+function field(...parts) {
+    const made = document.createElement('span');
+    made.className = 'field';
+    made.append(...parts);
+    return made;
+}
+
 function htmlElement(name, attributes = {}, text) {
     const made = document.createElement(name);
     for (const [key, value] of Object.entries(attributes)) {
@@ -116,6 +131,53 @@ function runPointAt(runs, index) {
         }
     }
     return null;
+}
+
+// ---- The readouts: a sentence for a screen reader, a small table for the eyes ----
+
+// Under a view: the readout as one sentence, which a screen reader reads each time it
+// changes, and the same as the engine's table, one item a line, in an area of `lines` lines
+// whatever it holds, so that the view above never moves.
+function readoutArea(id, lines) {
+    const sentence = htmlElement('p', {class: 'visually-hidden', id, 'aria-live': 'polite'});
+    const area = htmlElement('div', {class: 'readout', id: `${id}Table`, 'aria-hidden': 'true'});
+    area.style.height = `${lines * 1.3}em`;
+    area.style.setProperty('--readout-lines', lines);
+    return {sentence, area};
+}
+
+function showReadout(readout, text, table) {
+    if (readout.sentence.textContent !== text) {
+        readout.sentence.textContent = text;
+    }
+    const made = [];
+    if (table.heading !== '') {
+        made.push(htmlElement('div', {class: 'readout-heading'}, table.heading));
+    }
+    if (table.note !== '') {
+        made.push(htmlElement('div', {class: 'readout-note'}, table.note));
+    }
+    if (table.rows.length > 0) {
+        const grid = htmlElement('table');
+        if (table.columns.length > 1) {
+            const head = htmlElement('tr');
+            head.append(htmlElement('td'));
+            for (const column of table.columns) {
+                head.append(htmlElement('th', {}, column));
+            }
+            grid.append(head);
+        }
+        for (const row of table.rows) {
+            const line = htmlElement('tr');
+            line.append(htmlElement('th', {}, row.name));
+            for (const value of row.values) {
+                line.append(htmlElement('td', {}, value));
+            }
+            grid.append(line);
+        }
+        made.push(grid);
+    }
+    readout.area.replaceChildren(...made);
 }
 
 // ---- The shared point: the engine's, moved from either plot or the Smith chart ----
@@ -180,11 +242,12 @@ const frequencyView = {
             this.plots.push(svg);
             this.page.append(svg);
         }
-        this.readout = htmlElement('p', {class: 'readout', id: 'frequencyReadout',
-            'aria-live': 'polite'}, chart.frequencyReadout());
+        this.readout = readoutArea('frequencyReadout', frequencyReadoutLines);
+        showReadout(this.readout, chart.frequencyReadout(), chart.frequencyReadoutTable());
         this.resonances = htmlElement('p', {class: 'resonances', id: 'resonances', tabindex: 0,
             'aria-label': chartControls.resonances.spoken});
-        this.page.append(this.readout, this.resonances, this.description);
+        this.page.append(this.readout.area, this.readout.sentence, this.resonances,
+            this.description);
         panel.append(this.note, this.page);
     },
 
@@ -357,7 +420,7 @@ const frequencyView = {
                 }
             }
         }
-        this.readout.textContent = chart.frequencyReadout();
+        showReadout(this.readout, chart.frequencyReadout(), chart.frequencyReadoutTable());
         // The plot that has the keys says it too, as its description.
         this.description.textContent = chart.plotsDescription();
     },
@@ -372,6 +435,14 @@ const frequencyView = {
 const markRadius = 4;
 const cursorRadius = 4.5;
 const pointingDistance = 8;
+// Qt's dashes for a pen 1.5 px wide: 4 and 2 widths.
+const measuredDashes = '6 3';
+
+// The square at a path's lowest-frequency end, as the window draws it.
+function pathEnd(x, y, colour) {
+    return element('rect', {x: px(x - 3.5), y: px(y - 3.5), width: 7, height: 7, fill: '#fff',
+        stroke: colour, 'stroke-width': 1.5, class: 'path-end'});
+}
 
 // A circle or part of one, from the description's centre, radius and angles.
 function arcElement(arc, to, scale, attributes = {}) {
@@ -425,7 +496,7 @@ const smithView = {
             chart.showSwrCircles(shown);
             redrawViews(true);
         });
-        row.append(label, this.reference, htmlElement('span', {}, reference.unit), apply,
+        row.append(field(label, this.reference, htmlElement('span', {}, reference.unit)), apply,
             admittances, swrCircles);
         this.reference.addEventListener('keydown', (event) => {
             if (event.key === 'Enter') {
@@ -446,10 +517,13 @@ const smithView = {
             pointMoved();
         });
         this.notes = htmlElement('p', {class: 'smith-notes', id: 'smithNotes'});
-        this.readout = htmlElement('p', {class: 'readout', id: 'smithReadout',
-            'aria-live': 'polite'}, chart.smithReadout());
+        this.readout = readoutArea('smithReadout', smithReadoutLines);
+        showReadout(this.readout, chart.smithReadout(), chart.smithReadoutTable());
+        this.legend = htmlElement('ul', {class: 'smith-legend', id: 'smithLegend',
+            'aria-label': chartControls.smithLegend.spoken});
         this.description = htmlElement('p', {class: 'visually-hidden', id: 'smithDescription'});
-        panel.append(row, this.svg, this.notes, this.readout, this.description);
+        panel.append(row, this.svg, this.legend, this.notes, this.readout.area,
+            this.readout.sentence, this.description);
     },
 
     applyReference() {
@@ -511,11 +585,21 @@ const smithView = {
         const paths = element('g', {fill: 'none', 'stroke-width': 1.5, 'stroke-linejoin': 'round'});
         for (const path of view.paths) {
             for (const run of path.runs) {
+                // A measured impedance's path dashed apart from the connections', as in the
+                // window.
                 paths.append(element('path', {d: runPath(run.xy, to), stroke: traceColours[path.trace],
-                    class: `path trace-${path.trace}`}));
+                    class: `path trace-${path.trace}`, 'stroke-dasharray':
+                        path.measured ? measuredDashes : 'none'}));
             }
         }
         svg.append(paths);
+        // Where each path starts, at its lowest frequency.
+        const ends = element('g', {class: 'path-ends', fill: '#fff', 'stroke-width': 1.5});
+        for (const end of view.pathEnds) {
+            const [x, y] = to(end.at.x, end.at.y);
+            ends.append(pathEnd(x, y, traceColours[end.trace]));
+        }
+        svg.append(ends);
         const match = element('g', {class: 'match-path'});
         for (const arc of view.matchPath.arcs) {
             match.append(arcElement(arc, to, this.scale, {fill: 'none', stroke: matchPathColour,
@@ -535,9 +619,12 @@ const smithView = {
             const [x, y] = to(mark.at.x, mark.at.y);
             const colour = traceColours[mark.trace];
             // On the rim for lack of room: hollow, as a point that is not where it is drawn.
-            marks.append(element('circle', {cx: px(x), cy: px(y), r: markRadius,
+            const dot = element('circle', {cx: px(x), cy: px(y), r: markRadius,
                 fill: mark.onEdge ? '#fff' : colour, stroke: mark.onEdge ? colour : '#000',
-                'stroke-width': mark.onEdge ? 2 : 1, 'data-name': mark.name}));
+                'stroke-width': mark.onEdge ? 2 : 1, 'data-name': mark.name});
+            // What the pointer resting on it shows: its name and frequency, its values.
+            dot.append(element('title', {}, mark.tooltip));
+            marks.append(dot);
             marks.append(label(mark.label, labelColours[mark.trace]));
         }
         svg.append(marks);
@@ -546,6 +633,7 @@ const smithView = {
         this.to = to;
         this.notes.textContent = view.notes.join('\n');
         this.notes.hidden = view.notes.length === 0;
+        this.showLegend(view.legend);
         this.showCursor();
     },
 
@@ -570,8 +658,29 @@ const smithView = {
     },
 
     showReadout() {
-        this.readout.textContent = chart.smithReadout();
+        showReadout(this.readout, chart.smithReadout(), chart.smithReadoutTable());
         this.description.textContent = chart.smithDescription();
+    },
+
+    // A sample of each path, the chosen network's and the square of a path's start.
+    showLegend(entries) {
+        this.legend.replaceChildren();
+        this.legend.hidden = entries.length === 0;
+        for (const entry of entries) {
+            const sample = element('svg', {width: 24, height: 12, 'aria-hidden': 'true'});
+            if (entry.kind === 'lowestFrequency') {
+                sample.append(pathEnd(12, 6, textColour));
+            } else {
+                const match = entry.kind === 'matchPath';
+                sample.append(element('line', {x1: 1, y1: 6, x2: 23, y2: 6,
+                    stroke: match ? matchPathColour : traceColours[entry.trace],
+                    'stroke-width': match ? 2.5 : 1.5,
+                    'stroke-dasharray': entry.kind === 'measuredPath' ? measuredDashes : 'none'}));
+            }
+            const item = htmlElement('li', {'data-kind': entry.kind});
+            item.append(sample, entry.text);
+            this.legend.append(item);
+        }
     },
 
     exported() {
@@ -795,13 +904,13 @@ const matchingView = {
         this.x0 = box('sourceReactance');
         this.q = box('loadedQ');
         const label = (id) => htmlElement('label', {for: id}, chartControls[id].caption);
-        first.append(label('matchedLoad'), this.load,
-            label('designFrequency'), this.f,
-            htmlElement('span', {}, chartControls.designFrequency.unit),
-            label('sourceResistance'), this.z0,
-            htmlElement('span', {}, chartControls.sourceResistance.unit),
-            label('sourceReactance'), this.x0,
-            htmlElement('span', {}, chartControls.sourceReactance.unit));
+        first.append(field(label('matchedLoad'), this.load),
+            field(label('designFrequency'), this.f,
+                htmlElement('span', {}, chartControls.designFrequency.unit)),
+            field(label('sourceResistance'), this.z0,
+                htmlElement('span', {}, chartControls.sourceResistance.unit)),
+            field(label('sourceReactance'), this.x0,
+                htmlElement('span', {}, chartControls.sourceReactance.unit)));
         const second = htmlElement('div', {class: 'chart-row'});
         let l;
         let pi;
@@ -817,7 +926,7 @@ const matchingView = {
             chartControls.applyMatching.caption);
         apply.addEventListener('click', () => this.apply());
         second.append(htmlElement('span', {}, chartTexts.networks), l, pi, t,
-            label('loadedQ'), this.q, ...stub, apply);
+            field(label('loadedQ'), this.q), ...stub, apply);
         // Which point of a measured file the design is for, above its solutions or its note.
         this.point = htmlElement('p', {class: 'matching-text', id: 'matchingPoint'});
         this.point.hidden = true;
@@ -1000,6 +1109,11 @@ views.forEach((view, index) => {
     });
     tabList.append(tab);
     panels.append(panel);
+});
+
+touchScreen.addEventListener('change', () => {
+    chart.useTouchTexts(touchScreen.matches);
+    redrawViews(true);
 });
 
 function selectView(index) {
@@ -1288,11 +1402,14 @@ document.getElementById('saveImage').addEventListener('click', () => {
         return;
     }
     const image = new Image();
+    // At the screen's own pixels: a phone's 3 device pixels a CSS pixel make a picture of
+    // 1050 x 1233 pixels from a view of 350 x 411, as sharp as the view looked.
+    const ratio = Math.max(1, window.devicePixelRatio || 1);
     image.onload = () => {
         const canvas = document.createElement('canvas');
-        canvas.width = picture.width;
-        canvas.height = picture.height;
-        canvas.getContext('2d').drawImage(image, 0, 0);
+        canvas.width = Math.round(picture.width * ratio);
+        canvas.height = Math.round(picture.height * ratio);
+        canvas.getContext('2d').drawImage(image, 0, 0, canvas.width, canvas.height);
         canvas.toBlob((png) => download(png, 'morvane-grafico.png'), 'image/png');
     };
     image.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(picture.text)}`;

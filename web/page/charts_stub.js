@@ -35,10 +35,11 @@ function stubBoxes(apply, edit) {
             }
         });
         input.addEventListener('input', edit);
-        made.push(htmlElement('label', {for: id}, control.caption), input);
+        const parts = [htmlElement('label', {for: id}, control.caption), input];
         if (control.unit !== '') {
-            made.push(htmlElement('span', {}, control.unit));
+            parts.push(htmlElement('span', {}, control.unit));
         }
+        made.push(field(...parts));
         return input;
     });
     return [made, () => [box.checked, boxes[0].value, boxes[1].value]];
