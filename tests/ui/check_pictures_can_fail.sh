@@ -10,6 +10,9 @@ set -uo pipefail
 program=$1
 export FONTCONFIG_FILE=$2
 export QT_QPA_PLATFORM=offscreen
+# The picture drawn here is wrong on purpose: it must never replace the committed one, even
+# when the pictures are being drawn anew.
+unset MORVANE_UPDATE_PICTURES
 
 output=$("$program" "chartWindowTabs:LC trap on the Smith chart read out" 2>&1)
 status=$?
