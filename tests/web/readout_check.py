@@ -209,7 +209,8 @@ class ReadoutTest(chart_check.ChartTest):
         targets = self.run_js(TARGETS, "matchingPanel")
         names = [name for name, _ in targets]
         for name in ("matchedLoad", "designFrequency", "sourceResistance", "sourceReactance",
-                     "loadedQ", "applyMatching", "copySolution", "solution0"):
+                     "loadedQ", "stubImpedance", "stubVelocityFactor", "applyMatching",
+                     "copySolution", "solution0"):
             self.assertIn(name, names)
         self.assertEqual(len([name for name in names if name.startswith("solution")]),
                          self.run_js("return document.querySelectorAll("
@@ -222,7 +223,7 @@ class ReadoutTest(chart_check.ChartTest):
         self.on_a_phone()
         self.calculate()
         self.element("openCharts").click()
-        for view, captions in (("matching", ["Carico", "f", "Z0", "X0", "Q"]),
+        for view, captions in (("matching", ["Carico", "f", "Z0", "X0", "Q", "Zc", "VF"]),
                                ("smith", ["Z0"])):
             with self.subTest(view=view):
                 self.show_tab(view)
