@@ -88,6 +88,7 @@ ChartSession::ChartSession()
     appliedBoxes_.pi = kinds_.pi;
     appliedBoxes_.t = kinds_.t;
     appliedBoxes_.loadedQ = std::string(ChartControlOf("loadedQ").initial);
+    line_.applied = InitialLineBoxes();
 }
 
 const FormState* ChartSession::Subject() const {
@@ -165,6 +166,8 @@ std::optional<std::string> ChartSession::OpenMeasured(MeasuredLoadReading readin
     // The file is what the user came to match.
     request_.load = measured_->impedance == Impedance::Z1 ? MatchedLoad::Z1 : MatchedLoad::Z2;
     appliedBoxes_.load = request_.load;
+    line_.applied.load = request_.load;
+    ++revisions_.line;
     designFrequency_.reset();
     appliedBoxes_.frequency.clear();
     ShowRangeOf(range_);
@@ -658,6 +661,12 @@ std::vector<std::string> ChartSession::Caption(ChartTab tab) const {
         case ChartTab::Smith:
             input.referenceText = referenceText_;
             input.more = SmithNotes();
+            break;
+        case ChartTab::Line:
+            input.referenceText = referenceText_;
+            if (line_.line) {
+                input.more = {LineSummary(line_, Subject() != nullptr ? DecimalMark() : ".")};
+            }
             break;
         case ChartTab::Table:
         case ChartTab::Matching:
