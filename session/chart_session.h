@@ -198,6 +198,10 @@ class ChartSession {
 
     // Its boxes as last applied (or as a file's opening turned the load), and their line.
     const LineState& Line() const { return line_; }
+    // The pointer on the chart of "Linea" as `shown` (LineSmith's), at `place`, within
+    // `distance`: a point of the sweep chosen on the paths of both ends; the path along the
+    // line and the ends' dots choose none.
+    void PointAtLineSmith(const SmithView& shown, Place place, double distance);
     // The point whose path along the line is drawn: the chosen point, or the start point.
     std::optional<std::size_t> LinePoint() const;
     // The line's row at each point of the sweep; none without a sweep or a line.

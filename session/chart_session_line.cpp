@@ -3,6 +3,9 @@
 
 // "Linea" in the chart session: the load of the views moved through a feed line.
 
+#include <algorithm>
+#include <cstddef>
+
 #include "chart/line_view.h"
 #include "session/chart_session.h"
 
@@ -24,6 +27,17 @@ std::optional<std::string> ChartSession::ApplyLine(const LineBoxes& boxes) {
     line_.line = reading.line;
     ++revisions_.line;
     return std::nullopt;
+}
+
+void ChartSession::PointAtLineSmith(const SmithView& shown, Place place, double distance) {
+    SmithView sweeps;
+    sweeps.paths.assign(shown.paths.begin(),
+                        shown.paths.begin() + static_cast<std::ptrdiff_t>(
+                                                  std::min<std::size_t>(shown.paths.size(), 2)));
+    const SmithHit hit = SmithHitAt(sweeps, place, distance);
+    if (hit.sweepPoint) {
+        SetPoint(*hit.sweepPoint);
+    }
 }
 
 std::optional<std::size_t> ChartSession::LinePoint() const {

@@ -32,6 +32,7 @@
 #include "session/chart_texts.h"
 #include "ui/chart/chart_style.h"
 #include "ui/chart/frequency_charts.h"
+#include "ui/chart/line_tab.h"
 #include "ui/chart/matching_tab.h"
 #include "ui/chart/session_bridge.h"
 #include "ui/chart/smith_chart.h"
@@ -124,9 +125,11 @@ ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("chartTabs");
-    std::array<QWidget*, 4> tabs = {BuildFrequencyTab(), BuildSmithTab(), BuildTableTab()};
+    std::array<QWidget*, 5> tabs = {BuildFrequencyTab(), BuildSmithTab(), BuildTableTab()};
     matching_ = new MatchingTab(&session_, this);
     tabs[3] = matching_;
+    line_ = new LineTab(&session_, this);
+    tabs[4] = line_;
     for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
         tabs_->addTab(tabs[tab], QtText(kChartTabCaptions[tab]));
     }
@@ -152,6 +155,9 @@ ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(charts_, &FrequencyCharts::SessionChanged, this, &ChartWindow::ShowSession);
     connect(smith_, &SmithChart::SessionChanged, this, &ChartWindow::ShowSession);
     connect(matching_, &MatchingTab::SessionChanged, this, &ChartWindow::ShowSession);
+    connect(line_, &LineTab::SessionChanged, this, &ChartWindow::ShowSession);
+    // "Salva dati…" and "Salva Touchstone…" write the shown tab's data: "Linea" its own.
+    connect(tabs_, &QTabWidget::currentChanged, this, &ChartWindow::EnableSaving);
     shown_ = session_.Revisions();
     ShowRangeBoxes();
     ShowSweep();
@@ -380,6 +386,8 @@ void ChartWindow::ShowSession() {
     smithNotes_->setVisible(!notes.isEmpty());
     SetText(smithReadout_, FromUtf8(session_.SmithReadoutText()));
     matching_->Refresh();
+    line_->Refresh();
+    EnableSaving();
     shown_ = now;
 }
 
@@ -426,6 +434,8 @@ QWidget* ChartWindow::ExportedView() const {
             return smith_;
         case 2:
             return tablePages_->currentWidget();
+        case 4:
+            return session_.LineNote() ? static_cast<QWidget*>(line_) : line_->Chart();
         default:
             return matching_;
     }
@@ -493,11 +503,27 @@ bool ChartWindow::WriteImage(const QString& path) {
     return written;
 }
 
+bool ChartWindow::LineShown() const {
+    return tabs_->currentWidget() == line_;
+}
+
+void ChartWindow::EnableSaving() {
+    const bool saving = LineShown() ? !session_.LineNote() : session_.CanSave();
+    saveData_->setEnabled(saving);
+    saveTouchstone_->setEnabled(saving);
+}
+
 bool ChartWindow::WriteData(const QString& path) {
+    if (LineShown()) {
+        return !session_.LineNote() && WriteText(path, session_.LineCsv());
+    }
     return session_.CanSave() && WriteText(path, session_.Csv());
 }
 
 bool ChartWindow::WriteTouchstone(const QString& path, Connection connection) {
+    if (LineShown()) {
+        return !session_.LineNote() && WriteText(path, session_.LineTouchstone());
+    }
     return session_.CanSave() && WriteText(path, session_.Touchstone(connection));
 }
 
@@ -537,7 +563,7 @@ void ChartWindow::SaveData() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({QtText(kCsvFilter)});
     dialog.setDefaultSuffix("csv");
-    dialog.selectFile(QtText(kSaveDataName));
+    dialog.selectFile(QtText(LineShown() ? kLineDataName : kSaveDataName));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         WriteData(dialog.selectedFiles().front());
     }
@@ -548,9 +574,13 @@ void ChartWindow::SaveTouchstone() {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const QString series = QtText(kSeriesTouchstoneFilter);
-    dialog.setNameFilters({QtText(kParallelTouchstoneFilter), series});
+    if (LineShown()) {
+        dialog.setNameFilters({QtText(kLineTouchstoneFilter)});
+    } else {
+        dialog.setNameFilters({QtText(kParallelTouchstoneFilter), series});
+    }
     dialog.setDefaultSuffix("s1p");
-    dialog.selectFile(QtText(kSaveTouchstoneName));
+    dialog.selectFile(QtText(LineShown() ? kLineTouchstoneName : kSaveTouchstoneName));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         WriteTouchstone(dialog.selectedFiles().front(), dialog.selectedNameFilter() == series
                                                             ? Connection::Series

@@ -26,6 +26,7 @@ namespace morvane {
 
 class FrequencyCharts;
 class MatchingTab;
+class LineTab;
 class SmithChart;
 class SweepTableModel;
 class SweepTableView;
@@ -89,6 +90,9 @@ class ChartWindow : public QWidget {
     // The shown tab's chart alone, with its caption under it.
     QWidget* ExportedView() const;
     bool WriteText(const QString& path, const std::string& text);
+    // "Linea" is the tab shown: the files written are its own.
+    bool LineShown() const;
+    void EnableSaving();
     void SaveImage();
     void SaveData();
     void SaveTouchstone();
@@ -118,6 +122,7 @@ class ChartWindow : public QWidget {
     QPushButton* apply_ = nullptr;
     QPushButton* saveData_ = nullptr;
     MatchingTab* matching_ = nullptr;
+    LineTab* line_ = nullptr;
     QPushButton* saveTouchstone_ = nullptr;
     QPushButton* openMeasured_ = nullptr;
     QPushButton* removeMeasured_ = nullptr;
