@@ -124,7 +124,8 @@ EMSCRIPTEN_BINDINGS(morvane) {
         .field("point", &morvane::ChartRevisions::point)
         .field("smith", &morvane::ChartRevisions::smith)
         .field("design", &morvane::ChartRevisions::design)
-        .field("solution", &morvane::ChartRevisions::solution);
+        .field("solution", &morvane::ChartRevisions::solution)
+        .field("line", &morvane::ChartRevisions::line);
     emscripten::class_<morvane::WebChart>("WebChart")
         .function("note", &morvane::WebChart::Note)
         .function("range", &morvane::WebChart::Range)
@@ -164,7 +165,8 @@ EMSCRIPTEN_BINDINGS(morvane) {
         .function("showSwrCircles", &morvane::WebChart::ShowSwrCircles)
         .class_function("controls", &morvane::WebChart::Controls)
         .class_function("texts", &morvane::WebChart::Texts)
-        .class_function("coilLoops", &morvane::WebChart::CoilLoops);
+        .class_function("coilLoops", &morvane::WebChart::CoilLoops)
+        .function("line", &morvane::WebChart::Line, emscripten::allow_raw_pointers());
     emscripten::class_<morvane::WebForm>("WebForm")
         .function("chart", &morvane::WebForm::Chart, emscripten::allow_raw_pointers())
         .constructor<std::string>()

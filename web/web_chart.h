@@ -11,6 +11,7 @@
 #include "calc/form_state.h"
 #include "chart/smith_view.h"
 #include "session/chart_session.h"
+#include "web/web_line.h"
 
 namespace morvane {
 
@@ -112,8 +113,12 @@ class WebChart {
     // A coil's half turns along a schematic's element, as the window draws them.
     static emscripten::val CoilLoops();
 
+    // "Linea", on the same session.
+    WebLine* Line() { return &line_; }
+
   private:
     ChartSession session_;
+    WebLine line_{&session_};
     const FormState* form_ = nullptr;
     // The Smith chart as last described for the page, which the pointer meets.
     std::optional<SmithView> smith_;
