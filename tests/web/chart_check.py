@@ -239,9 +239,11 @@ class ChartTest(unittest.TestCase):
                 tabs = self.run_js("return [...document.querySelectorAll('#chartTabs > *')]"
                                    ".map((t) => [t.getAttribute('role'), t.textContent])")
                 self.assertEqual(tabs, [["tab", "Modulo e fase"], ["tab", "Carta di Smith"],
-                                        ["tab", "Tabella"], ["tab", "Adattamento"]])
+                                        ["tab", "Tabella"], ["tab", "Adattamento"],
+                                        ["tab", "Linea"]])
                 for view, shown in (("smith", "smithChart"), ("table", "tableNote"),
-                                    ("matching", "matchingNote"), ("frequency", "frequencyNote")):
+                                    ("matching", "matchingNote"), ("line", "lineNote"),
+                                    ("frequency", "frequencyNote")):
                     self.show_tab(view)
                     self.assertTrue(self.element(f"{view}Panel").is_displayed())
                     self.assertTrue(self.element(shown).is_displayed())
@@ -251,9 +253,9 @@ class ChartTest(unittest.TestCase):
     def test_arrow_keys_move_between_the_tabs(self):
         self.open_by_key()
         for key, expected in ((Keys.ARROW_RIGHT, "smithTab"), (Keys.ARROW_RIGHT, "tableTab"),
-                              (Keys.ARROW_RIGHT, "matchingTab"),
-                              (Keys.ARROW_RIGHT, "frequencyTab"), (Keys.ARROW_LEFT, "matchingTab"),
-                              (Keys.HOME, "frequencyTab"), (Keys.END, "matchingTab")):
+                              (Keys.ARROW_RIGHT, "matchingTab"), (Keys.ARROW_RIGHT, "lineTab"),
+                              (Keys.ARROW_RIGHT, "frequencyTab"), (Keys.ARROW_LEFT, "lineTab"),
+                              (Keys.HOME, "frequencyTab"), (Keys.END, "lineTab")):
             self.browser.switch_to.active_element.send_keys(key)
             self.assertEqual(self.focused_id(), expected)
             self.assertTrue(self.element(expected.replace("Tab", "Panel")).is_displayed())
@@ -1103,7 +1105,7 @@ class ChartTest(unittest.TestCase):
         self.element("lineSmith").send_keys(Keys.ARROW_RIGHT)
         self.element("lineSmith").send_keys(Keys.ARROW_RIGHT)
         self.wait_until(lambda: self.text("lineReadout").startswith(
-            with_mark("f = 1.0046 MHz.")), "the keys moved no point")
+            with_decimal_mark("f = 1.0046 MHz.")), "the keys moved no point")
         self.assertTrue(self.element("saveData").is_enabled())
         self.element("saveData").click()
         if ENGINE == "chromium":
