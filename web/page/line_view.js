@@ -55,15 +55,20 @@ const lineView = {
         const apply = htmlElement('button', {id: 'applyLine', type: 'button'},
             chartControls.applyLine.caption);
         apply.addEventListener('click', () => this.apply());
+        // A caption, its control and its unit stay on one line when the row wraps.
+        const field = (control) => {
+            const made = htmlElement('span', {class: 'line-field'});
+            made.append(label(control.id), control);
+            if (chartControls[control.id].unit !== '') {
+                made.append(unit(control.id));
+            }
+            return made;
+        };
         const first = htmlElement('div', {class: 'chart-row'});
-        first.append(label('lineLoad'), this.load, label('lineCable'), this.cable,
-            label('lineImpedance'), this.zc, unit('lineImpedance'),
-            label('lineVelocity'), this.vf);
+        first.append(field(this.load), field(this.cable), field(this.zc), field(this.vf));
         const second = htmlElement('div', {class: 'chart-row'});
-        second.append(label('lineLoss'), this.loss, unit('lineLoss'),
-            label('lineLossFrequency'), this.lossFrequency, unit('lineLossFrequency'),
-            label('lineLength'), this.length, unit('lineLength'),
-            label('lineDirection'), this.direction, apply);
+        second.append(field(this.loss), field(this.lossFrequency), field(this.length),
+            field(this.direction), apply);
 
         this.note = htmlElement('p', {class: 'chart-note', id: 'lineNote'});
         this.page = htmlElement('div');
