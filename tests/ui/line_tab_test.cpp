@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -138,6 +139,11 @@ class LineTabTest : public QObject {
         QVERIFY2(Label("lineReadout")->text().startsWith(WithMark("f = 1.0046 MHz.")),
                  qPrintable(Label("lineReadout")->text()));
         QCOMPARE(Chart()->findChild<QTableView*>("lineTable")->currentIndex().row(), 501);
+        // Ctrl+C on the table copies its chosen row, as "Tabella" copies its own.
+        FocusOn("lineTable");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY2(QApplication::clipboard()->text().startsWith(WithMark("1.0046157902783952\t")),
+                 qPrintable(QApplication::clipboard()->text()));
         QCOMPARE(Chart()->findChild<SmithChart*>("lineSmith")->View().paths.size(), std::size_t{3});
 
         // A list changed once the line is shown moves it at once.

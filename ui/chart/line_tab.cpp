@@ -18,6 +18,7 @@
 #include "ui/chart/line_table.h"
 #include "ui/chart/session_bridge.h"
 #include "ui/chart/smith_chart.h"
+#include "ui/chart/sweep_table.h"
 #include "ui/shared/message_box.h"
 
 namespace morvane {
@@ -91,7 +92,8 @@ LineTab::LineTab(ChartSession* session, QWidget* parent) : QWidget(parent), sess
     chart_->setAccessibleName(QtText(kChart.spoken));
     constexpr ChartControl kTable = ChartControlOf("lineTable");
     model_ = new LineTableModel(this);
-    table_ = new QTableView(page);
+    // Ctrl+C copies the selected rows, as in "Tabella".
+    table_ = new SweepTableView(page);
     table_->setObjectName(QtText(kTable.id));
     table_->setAccessibleName(QtText(kTable.spoken));
     table_->setModel(model_);
