@@ -1107,6 +1107,10 @@ class ChartTest(unittest.TestCase):
         self.wait_until(lambda: self.text("lineReadout").startswith(
             with_decimal_mark("f = 1.0046 MHz.")), "the keys moved no point")
         self.assertTrue(self.element("saveData").is_enabled())
+        if ENGINE != "chromium":
+            # As for the Touchstone download: WebKitGTK's browser would ask where to save it,
+            # and its view stay shorter for the checks after; the Blob is read here.
+            self.run_js("HTMLAnchorElement.prototype.click = function () {};")
         self.element("saveData").click()
         if ENGINE == "chromium":
             data = self.downloaded("morvane-linea.csv")
