@@ -6,6 +6,7 @@
 // path along the line. The expected rows were written by morvane-calc --linea --csv.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <optional>
@@ -444,6 +445,81 @@ TEST(LineSession, TouchstoneOfTheOtherEnd) {
         EXPECT_NEAR(re, s11(ends[i]).real(), 1e-14);
         EXPECT_NEAR(im, s11(ends[i]).imag(), 1e-14);
     }
+}
+
+// Under an exported picture of "Linea": the quantities, the range, Z0, then what the line is.
+TEST(LineSession, CaptionNamesTheLine) {
+    ChartSession session;
+    session.Follow(TwoCoils(","));
+    const std::vector<std::string> table = session.Caption(ChartTab::Table);
+    EXPECT_EQ(session.Caption(ChartTab::Line).size(), table.size() + 1);  // Z0 alone
+    const std::pair<LineBoxes, const char*> lines[] = {
+        {Cable(L::Series, "RG58", "20"),
+         "Zs all'antenna, portata al trasmettitore da 20 m di RG58 (Zc 50 \u03A9, VF 0,66)"},
+        {Other(L::Z2, "75", "0.8", "3", "10", "12.5", D::TowardAntenna),
+         "Z2 al trasmettitore, portata all'antenna da 12,5 m di linea (Zc 75 \u03A9, VF 0,8, "
+         "perdita 3 dB/100 m a 10 MHz)"},
+        {Other(L::Parallel, "300", "1", "", "", "0"),
+         "Zp all'antenna, portata al trasmettitore da 0 m di linea (Zc 300 \u03A9, VF 1, senza "
+         "perdite)"},
+    };
+    for (const auto& [boxes, expected] : lines) {
+        ASSERT_EQ(session.ApplyLine(boxes), std::nullopt);
+        const std::vector<std::string> caption = session.Caption(ChartTab::Line);
+        ASSERT_EQ(caption.size(), table.size() + 2);
+        EXPECT_EQ(caption.back(), expected);
+    }
+}
+
+// The Touchstone file's first line says which end it is of which line.
+TEST(LineSession, TouchstoneOfACableTowardTheAntenna) {
+    ChartSession session;
+    session.Follow(TwoCoils("."));
+    ASSERT_FALSE(session.ApplyReference("75"));
+    ASSERT_EQ(session.ApplyLine(Cable(L::Series, "RG213", "3", D::TowardAntenna)), std::nullopt);
+    const std::string file = session.LineTouchstone();
+    const std::string head =
+        "! Morvane: S11 di Zs al trasmettitore, portata all'antenna da 3 m di linea RG213 (Zc 50 "
+        "ohm, VF 0.66), riferito a 75 ohm\n"
+        "# MHZ S RI R 75\n";
+    EXPECT_EQ(file.substr(0, head.size()), head);
+    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 1003);  // every point of the sweep
+}
+
+// The pointer chooses a point on either end's path over the sweep; the path along the line,
+// whose points are not the sweep's, chooses none.
+TEST(LineSmith, ThePointerChoosesOnTheEndsPaths) {
+    ChartSession session;
+    session.Follow(TwoCoils("."));
+    ASSERT_EQ(session.ApplyLine(Cable(L::Series, "RG58", "20")), std::nullopt);
+    const SmithView view = session.LineSmith(0.05, 0.02);
+    session.PointAtLineSmith(view, *SmithPathPointAt(view.paths[1], 700), 1e-9);
+    EXPECT_EQ(session.ChosenPoint(), 700U);
+    session.PointAtLineSmith(view, *SmithPathPointAt(view.paths[0], 20), 1e-9);
+    EXPECT_EQ(session.ChosenPoint(), 20U);
+    const SmithView at20 = session.LineSmith(0.05, 0.02);
+    const std::vector<Place>& along = at20.paths[2].runs[0].points;
+    session.PointAtLineSmith(at20, along[along.size() / 2], 1e-9);
+    EXPECT_EQ(session.ChosenPoint(), 20U);
+    // Beside no path, nothing.
+    session.PointAtLineSmith(at20, {0.0, -0.99}, 1e-3);
+    EXPECT_EQ(session.ChosenPoint(), 20U);
+}
+
+// A range that leaves the calculated f out has no point to start from: the readout says how
+// to choose one.
+TEST(LineSession, WithoutAPointTheReadoutSaysHowToChooseOne) {
+    ChartSession session;
+    session.Follow(TwoCoils("."));
+    ASSERT_FALSE(session.ApplyRange("20", "30", true));
+    ASSERT_EQ(session.ApplyLine(Cable(L::Series, "RG58", "20")), std::nullopt);
+    EXPECT_EQ(session.LinePoint(), std::nullopt);
+    EXPECT_EQ(session.LineReadoutText(),
+              "Punta un'impedenza o un percorso, o usa le frecce sulla carta, per leggerne i "
+              "valori.");
+    EXPECT_EQ(session.LineSmith(0.05, 0.02).paths.size(), 2U);
+    EXPECT_EQ(session.LineDescription(),
+              "Z0 = 50 \u03A9. Zs all'antenna e al trasmettitore sulla carta di Smith.");
 }
 
 // ---- The path along the line on the Smith chart ----
