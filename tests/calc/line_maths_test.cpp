@@ -82,6 +82,9 @@ const Log10Case kLog10[] = {
     {"NearlyAShort", 1.16e11, 11.064457989226918},
     {"SixDigits", 123456.789, 5.09151497716927},
     {"Huge", 1e300, 300.0},
+    // Where the series alone is two units off: Newton's step brings it back.
+    {"NearlyAHundred", 97.7505, 1.9901189875173735},
+    {"AFiftiethAndABit", 0.018284800000000004, -1.7379097856333698},
 };
 
 class LineLog10 : public testing::TestWithParam<Log10Case> {};
