@@ -34,15 +34,15 @@ FormState CoilsAt7() {
 }
 
 // An antenna measured as Z1, in ohm, at 6.5, 7.1 and 7.5 MHz.
-MeasuredLoadReading Antenna() {
-    const std::string text =
-        "# MHz Z RI R 1\n"
-        "6.5 30 -40\n"
-        "7.1 50 10\n"
-        "7.5 20 5\n";
+MeasuredLoadReading Antenna(const std::string& text =
+                                "# MHz Z RI R 1\n"
+                                "6.5 30 -40\n"
+                                "7.1 50 10\n"
+                                "7.5 20 5\n",
+                            const std::string& name = "antenna.s1p") {
     std::size_t offset = 0;
     return ReadMeasuredLoad(
-        Impedance::Z1, "antenna.s1p",
+        Impedance::Z1, name,
         [&text, &offset](char* buffer, std::size_t capacity) -> std::optional<std::size_t> {
             const std::size_t n = text.copy(buffer, capacity, offset);
             offset += n;
@@ -274,6 +274,22 @@ const BoxCase kBoxErrors[] = {
      "La frequenza della perdita deve essere maggiore di zero."},
     {"LossFrequencyLetters", Other(L::Z1, "50", "0.66", "4.6", "10 MHz", "1"),
      "Errore di inserimento dati per la frequenza della perdita." + kBadTail},
+    {"NegativeZc", Other(L::Z1, "-50", "0.66", "", "", "1"), "Zc deve essere maggiore di zero."},
+    {"NegativeVf", Other(L::Z1, "50", "-0.5", "", "", "1"),
+     "VF deve essere maggiore di zero e al più 1."},
+    {"LossAtANegativeFrequency", Other(L::Z1, "50", "0.66", "4.6", "-10", "1"),
+     "La frequenza della perdita deve essere maggiore di zero."},
+    // Beyond the doubles: each box names itself.
+    {"LengthBeyondTheDoubles", Cable(L::Z1, "RG58", "1e400"),
+     "Il valore di Lunghezza è fuori dall'intervallo di calcolo."},
+    {"ZcBeyondTheDoubles", Other(L::Z1, "1e400", "0.66", "", "", "1"),
+     "Il valore di Zc è fuori dall'intervallo di calcolo."},
+    {"VfBeyondTheDoubles", Other(L::Z1, "50", "1e400", "", "", "1"),
+     "Il valore di VF è fuori dall'intervallo di calcolo."},
+    {"LossBeyondTheDoubles", Other(L::Z1, "50", "0.66", "1e400", "10", "1"),
+     "Il valore di Perdita è fuori dall'intervallo di calcolo."},
+    {"LossFrequencyBeyondTheDoubles", Other(L::Z1, "50", "0.66", "1", "1e400", "1"),
+     "Il valore di a è fuori dall'intervallo di calcolo."},
     {"LossLetters", Other(L::Z1, "50", "0.66", "4.6dB", "10", "1"),
      "Errore di inserimento dati per la perdita della linea." + kBadTail},
     {"VfLetters", Other(L::Z1, "50", "0,66", "", "", "1"),
@@ -302,6 +318,7 @@ const BoxCase kBoxesTaken[] = {
     {"VfOne", Other(L::Z1, "300", "1", "", "", "1"), ""},
     {"ZeroLoss", Other(L::Z1, "450", "0.91", "0", "10", "1e1"), ""},
     {"CableInLowerCase", Cable(L::Z1, "scala450", "1"), ""},
+    {"SmallFigures", Other(L::Z1, "0.05", "0.05", "0.05", "0.05", "0.05"), ""},
     // A cable's own figures: what is typed in the boxes of "altro" is left aside.
     {"CableBesideOtherBoxes", Other(L::Z1, "x", "", "", "", "1"), ""},
 };
@@ -520,6 +537,60 @@ TEST(LineSession, WithoutAPointTheReadoutSaysHowToChooseOne) {
     EXPECT_EQ(session.LineSmith(0.05, 0.02).paths.size(), 2U);
     EXPECT_EQ(session.LineDescription(),
               "Z0 = 50 \u03A9. Zs all'antenna e al trasmettitore sulla carta di Smith.");
+}
+
+// Reactances typed directly make no sweep: a line applied has no rows and writes no file.
+TEST(LineSession, DirectReactancesHaveNoRows) {
+    ChartSession session;
+    session.Follow(testing_support::Direct("10", "5", "20", "7"));
+    ASSERT_EQ(session.ApplyLine(Cable(L::Series, "RG58", "20")), std::nullopt);
+    EXPECT_NE(session.LineNote(), std::nullopt);
+    EXPECT_TRUE(session.LineRows().empty());
+    EXPECT_EQ(session.LineCsv(), "");
+    EXPECT_EQ(session.LineTouchstone(), "");
+}
+
+// An open point of a measured file stops its row, named by its file, its line and its
+// frequency, as morvane-calc --linea Z1 --lunghezza 20 --zc 50 --vf 0.66 --csv Z1=open.s1p
+// R2=20 L2=2 writes it; the other rows go on.
+TEST(LineSession, AnOpenPointOfTheFileStopsItsRow) {
+    ChartSession session;
+    session.Follow(CoilsAt7());
+    ASSERT_FALSE(
+        session.OpenMeasured(Antenna("# MHz S RI R 50\n"
+                                     "6.5 0.2 0.1\n"
+                                     "7.1 1 0\n"
+                                     "7.5 0.1 0\n",
+                                     "open.s1p")));
+    ASSERT_EQ(session.ApplyLine(Other(L::Z1, "50", "0.66", "", "", "20")), std::nullopt);
+    const std::vector<std::string> lines = CsvLines(session.LineCsv());
+    ASSERT_EQ(lines.size(), 4U);
+    EXPECT_EQ(lines[1],
+              "6.5,73.07692307692307,15.384615384615385,1.5760143110525873,46.44948296428053,"
+              "-21.825117519016036,1.5760143110525866,0,0,");
+    EXPECT_EQ(lines[2],
+              "7.1,,,,,,,,,\"open.s1p, riga 3: a 7.1 MHz l'impedenza misurata è infinita (un "
+              "circuito aperto).\"");
+    EXPECT_EQ(lines[3],
+              "7.5,61.111111111111114,0,1.2222222222222223,40.94412123124595,0.8405094600236075,"
+              "1.2222222222222225,0,0,");
+}
+
+// The chart of "Linea" takes Z0 as typed, the SWR circles when they are on, and the decimal
+// mark of the Calcola; a description handed in is the one told.
+TEST(LineSmith, FollowsTheChartsSettings) {
+    ChartSession session;
+    session.Follow(TwoCoils(","));
+    ASSERT_FALSE(session.ApplyReference("75"));
+    session.ShowSwrCircles(true);
+    ASSERT_EQ(session.ApplyLine(Cable(L::Series, "RG58", "20")), std::nullopt);
+    SmithView view = session.LineSmith(0.05, 0.02);
+    EXPECT_EQ(view.reference.text, "Z0 = 75 \u03A9");
+    EXPECT_EQ(view.swrCircles.size(), 3U);
+    ASSERT_EQ(view.marks.size(), 2U);
+    EXPECT_EQ(view.marks[0].value, "Zs all'antenna = 30,000 \u03A9 + j18,850 \u03A9");
+    view.description = "come disegnata";
+    EXPECT_EQ(session.LineDescription(&view), "come disegnata");
 }
 
 // ---- The path along the line on the Smith chart ----
