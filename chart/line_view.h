@@ -19,7 +19,6 @@ namespace morvane {
 // in a table.
 
 struct LineViewInput {
-    const FrequencyResponse* response = nullptr;  // the sweep shown
     const std::vector<LineRow>* rows = nullptr;   // the line's row at each of its points
     LineRequest request;                          // its z0 the chart's Z0
     std::string referenceText = "50";             // Z0 as the user typed it

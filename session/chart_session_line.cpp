@@ -68,7 +68,6 @@ std::optional<std::string> ChartSession::LineNote() const {
 SmithView ChartSession::LineSmith(double fontSize, double markRadius) const {
     const std::vector<LineRow> rows = LineRows();
     LineViewInput input;
-    input.response = response_.get();
     input.rows = &rows;
     if (line_.line) {
         input.request = {line_.applied.load, *line_.line, line_.applied.direction, reference_};
