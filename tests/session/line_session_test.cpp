@@ -503,6 +503,20 @@ TEST(LineSession, TouchstoneOfACableTowardTheAntenna) {
     EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 1003);  // every point of the sweep
 }
 
+// An end of -50 + j6.3E-315 ohm: its S11 against 50 ohm has a finite real part beside an
+// infinite imaginary one, and the point is left out of the file, as morvane-calc
+// --touchstone leaves out a point whose S11 is not finite.
+TEST(LineSession, TouchstoneLeavesOutAnS11ThatIsNotFinite) {
+    ChartSession session;
+    FormState form = TwoCoils(".");
+    testing_support::Type(form, {{EntryBox::Text1, "-50"}, {EntryBox::Text2, "1e-315"}});
+    session.Follow(testing_support::Calculated(form));
+    ASSERT_EQ(session.ApplyLine(Other(L::Z1, "50", "1", "", "", "0")), std::nullopt);
+    const std::string file = session.LineTouchstone();
+    EXPECT_EQ(file.find("inf"), std::string::npos);
+    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 2);  // its head alone
+}
+
 // The pointer chooses a point on either end's path over the sweep; the path along the line,
 // whose points are not the sweep's, chooses none.
 TEST(LineSmith, ThePointerChoosesOnTheEndsPaths) {
