@@ -102,6 +102,19 @@ TEST_P(LineLog10, WithinAUnitInTheLastPlace) {
 INSTANTIATE_TEST_SUITE_P(Line, LineLog10, testing::ValuesIn(kLog10),
                          testing_support::CaseName<Log10Case>);
 
+// Arguments whose sine, cosine or logarithm the series give rounded as the exact value is,
+// where a term of the series a little off, or its sum grouped otherwise, moves the last
+// place: the series' every term counts at some argument.
+TEST(LineSeries, RoundAsTheExactValueAtTheseArguments) {
+    EXPECT_EQ(SinCos(0.6199931812).sine, 0.5810296108493769);
+    EXPECT_EQ(SinCos(0.12010044416666668).sine, 0.11981192852094945);
+    EXPECT_EQ(SinCos(0.6754291900333333).cosine, 0.7804386795357809);
+    EXPECT_EQ(SinCos(0.5630780061333334).cosine, 0.84561610572409);
+    EXPECT_EQ(SinCos(0.3181123699333333).cosine, 0.9498275118953123);
+    EXPECT_EQ(Log10(0.7071235699999999), -0.1505046865145531);
+    EXPECT_EQ(Log10(0.7226090599999999), -0.14109659759315654);
+}
+
 TEST(LineModulus, ScaledAgainstOverflowAndExactWhereItCanBe) {
     EXPECT_EQ(Modulus(3.0, -4.0), 5.0);
     EXPECT_EQ(Modulus(0.0, 0.0), 0.0);
