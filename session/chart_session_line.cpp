@@ -69,17 +69,18 @@ SmithView ChartSession::LineSmith(double fontSize, double markRadius) const {
     const std::vector<LineRow> rows = LineRows();
     LineViewInput input;
     input.rows = &rows;
+    // Without a line there are no rows, and the grid alone is drawn.
     if (line_.line) {
         input.request = {line_.applied.load, *line_.line, line_.applied.direction, reference_};
-    } else {
-        input.request.z0 = reference_;
     }
     input.referenceText = referenceText_;
     input.point = LinePoint();
     input.fontSize = fontSize;
     input.markRadius = markRadius;
     input.swrCircles = swrCircles_;
-    input.decimalMark = Subject() != nullptr ? DecimalMark() : ".";
+    if (Subject() != nullptr) {
+        input.decimalMark = DecimalMark();
+    }
     return DescribeLineSmith(input);
 }
 
@@ -103,15 +104,16 @@ std::string ChartSession::LineDescription(const SmithView* shown) const {
                             : LineSmith(kUsualFontSize, kUsualMarkRadius).description;
 }
 
+// Without a line, LineCsvOf and LineTouchstoneOf write nothing.
 std::string ChartSession::LineCsv() const {
-    if (!response_ || !line_.line) {
+    if (!response_) {
         return {};
     }
     return LineCsvOf(*response_, line_, reference_);
 }
 
 std::string ChartSession::LineTouchstone() const {
-    if (!response_ || !line_.line) {
+    if (!response_) {
         return {};
     }
     return LineTouchstoneOf(*response_, line_, reference_);

@@ -157,11 +157,13 @@ std::string LineSummary(const LineState& state, std::string_view decimalMark) {
     text += state.applied.direction == LineDirection::TowardTransmitter
                 ? " all'antenna, portata al trasmettitore"
                 : " al trasmettitore, portata all'antenna";
+    // A cable by the table's name, however it was typed.
+    const std::optional<Cable> cable = CableNamed(state.applied.cable);
     text += " da " + number(line.length) + " m di ";
-    text += state.applied.cable != kOtherCable ? state.applied.cable : std::string("linea");
+    text += cable ? std::string(cable->name) : std::string("linea");
     text += " (Zc " + number(line.characteristicImpedance) + " \u03A9, VF " +
             number(line.velocityFactor);
-    if (state.applied.cable != kOtherCable) {
+    if (cable) {
         text += ")";
     } else if (line.loss.dbPer100m == 0.0) {
         text += ", senza perdite)";
@@ -240,8 +242,9 @@ std::string LineTouchstoneOf(const FrequencyResponse& response, const LineState&
     description += toTransmitter ? " all'antenna, portata al trasmettitore"
                                  : " al trasmettitore, portata all'antenna";
     description += " da " + EntryText(line.length) + " m di linea";
-    if (state.applied.cable != kOtherCable) {
-        description += " " + state.applied.cable;
+    if (const std::optional<Cable> cable = CableNamed(state.applied.cable)) {
+        description += " ";
+        description += cable->name;
     }
     description += " (Zc " + EntryText(line.characteristicImpedance) + " ohm, VF " +
                    EntryText(line.velocityFactor) + "), riferito a " + EntryText(z0) + " ohm";

@@ -473,6 +473,8 @@ TEST(LineSession, CaptionNamesTheLine) {
     const std::pair<LineBoxes, const char*> lines[] = {
         {Cable(L::Series, "RG58", "20"),
          "Zs all'antenna, portata al trasmettitore da 20 m di RG58 (Zc 50 \u03A9, VF 0,66)"},
+        {Cable(L::Series, "scala450", "20"),
+         "Zs all'antenna, portata al trasmettitore da 20 m di SCALA450 (Zc 450 \u03A9, VF 0,91)"},
         {Other(L::Z2, "75", "0.8", "3", "10", "12.5", D::TowardAntenna),
          "Z2 al trasmettitore, portata all'antenna da 12,5 m di linea (Zc 75 \u03A9, VF 0,8, "
          "perdita 3 dB/100 m a 10 MHz)"},
@@ -493,7 +495,8 @@ TEST(LineSession, TouchstoneOfACableTowardTheAntenna) {
     ChartSession session;
     session.Follow(TwoCoils("."));
     ASSERT_FALSE(session.ApplyReference("75"));
-    ASSERT_EQ(session.ApplyLine(Cable(L::Series, "RG213", "3", D::TowardAntenna)), std::nullopt);
+    // Typed in lower case, named as the table names it.
+    ASSERT_EQ(session.ApplyLine(Cable(L::Series, "rg213", "3", D::TowardAntenna)), std::nullopt);
     const std::string file = session.LineTouchstone();
     const std::string head =
         "! Morvane: S11 di Zs al trasmettitore, portata all'antenna da 3 m di linea RG213 (Zc 50 "
