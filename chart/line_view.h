@@ -19,10 +19,10 @@ namespace morvane {
 // in a table.
 
 struct LineViewInput {
-    const std::vector<LineRow>* rows = nullptr;   // the line's row at each of its points
-    LineRequest request;                          // its z0 the chart's Z0
-    std::string referenceText = "50";             // Z0 as the user typed it
-    std::optional<std::size_t> point;             // whose path along the line is drawn
+    const std::vector<LineRow>* rows = nullptr;  // the line's row at each of its points
+    LineRequest request;                         // its z0 the chart's Z0
+    std::string referenceText = "50";            // Z0 as the user typed it
+    std::optional<std::size_t> point;            // whose path along the line is drawn
     double fontSize = 0.05;    // the labels' em, in the square's units (its half side is 1)
     double markRadius = 0.02;  // of an end's dot
     bool swrCircles = false;

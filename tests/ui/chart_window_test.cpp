@@ -204,7 +204,8 @@ class ChartWindowTest : public QObject {
         TypeRoad();
         Click("Command1");
         OpenChartByKey();
-        QAbstractItemModel* table = Window()->Chart()->findChild<QTableView*>("sweepTable")->model();
+        QAbstractItemModel* table =
+            Window()->Chart()->findChild<QTableView*>("sweepTable")->model();
         QAbstractItemModelTester tester(table,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(table->rowCount(), 1001);
@@ -471,8 +472,9 @@ class ChartWindowTest : public QObject {
         QFETCH(QString, widget);
         QFETCH(QString, spoken);
         OpenChartByKey();
-        QWidget* found = widget == "sweepTable" ? Window()->Chart()->findChild<QTableView*>("sweepTable")
-                                                : Window()->Chart()->findChild<QWidget*>(widget);
+        QWidget* found = widget == "sweepTable"
+                             ? Window()->Chart()->findChild<QTableView*>("sweepTable")
+                             : Window()->Chart()->findChild<QWidget*>(widget);
         QVERIFY(found != nullptr);
         QAccessibleInterface* asSpoken = QAccessible::queryAccessibleInterface(found);
         QCOMPARE(asSpoken->text(QAccessible::Name), spoken);
@@ -786,7 +788,8 @@ class ChartWindowTest : public QObject {
         QVERIFY(readout->text().startsWith(WithMark("f = 7.9068 MHz: |Zp| = ")));
         QTRY_VERIFY(phasePainted.count > 0);
         QVERIFY(ChartLabel("smithReadout")->text().startsWith(WithMark("f = 7.9068 MHz. Zp = ")));
-        QCOMPARE(Window()->Chart()->findChild<SmithChart*>("smithChart")->Cursor(), std::size_t{949});
+        QCOMPARE(Window()->Chart()->findChild<SmithChart*>("smithChart")->Cursor(),
+                 std::size_t{949});
     }
 
     // On the Smith chart the keys walk the paths, with the reflection of both connections at
@@ -1292,7 +1295,8 @@ class ChartWindowTest : public QObject {
         TypeRoad();
         Click("Command1");
         OpenChartByKey();
-        QAbstractItemModel* table = Window()->Chart()->findChild<QTableView*>("sweepTable")->model();
+        QAbstractItemModel* table =
+            Window()->Chart()->findChild<QTableView*>("sweepTable")->model();
         QStringList headers;
         for (int column = 0; column < table->columnCount(); ++column) {
             headers << table->headerData(column, Qt::Horizontal).toString();
