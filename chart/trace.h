@@ -7,8 +7,9 @@
 
 namespace morvane {
 
-// What a curve, a point or a marker belongs to: the colour every view gives it.
-enum class Trace { Z1, Z2, Parallel, Series };
+// What a curve, a point or a marker belongs to: the colour every view gives it. A load seen
+// at a feed line's other end, and its path along the line, have colours of their own.
+enum class Trace { Z1, Z2, Parallel, Series, LineEnd, AlongLine };
 
 constexpr Trace TraceOf(Connection connection) {
     return connection == Connection::Parallel ? Trace::Parallel : Trace::Series;

@@ -363,9 +363,9 @@ int RunLineRows(const LineRequest& request, const LinePoints& points, bool csv,
     if (points.measured) {
         const std::optional<std::string> problem =
             ReadMeasuredFile(points.fileName, [&](const ImpedancePoint& point) {
-                show(LineRowAtPoint(
-                    RunMeasuredPoint(points.given, *points.measured, point, mark, points.elements),
-                    *points.measured, point, request));
+                show(LineRowAtPoint(RunMeasuredPoint(points.given, *points.measured, point, mark,
+                                                     points.elements, points.fileName),
+                                    *points.measured, point, request));
             });
         if (problem) {
             output.Flush();

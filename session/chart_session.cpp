@@ -120,7 +120,9 @@ ChartSession::ChartSession()
       appliedBoxes_(InitialMatchingBoxes()),
       kinds_{ChartControlOf("networkL").checked, ChartControlOf("networkPi").checked,
              ChartControlOf("networkT").checked, ChartControlOf("networkStub").checked},
-      matching_(NoDesign()) {}
+      matching_(NoDesign()) {
+    line_.applied = InitialLineBoxes();
+}
 
 const FormState* ChartSession::Subject() const {
     if (measured_ && beside_) {
@@ -202,6 +204,8 @@ std::optional<std::string> ChartSession::OpenMeasured(MeasuredLoadReading readin
     // The file is what the user came to match.
     request_.load = measured_->impedance == Impedance::Z1 ? MatchedLoad::Z1 : MatchedLoad::Z2;
     appliedBoxes_.load = request_.load;
+    line_.applied.load = request_.load;
+    ++revisions_.line;
     designFrequency_.reset();
     appliedBoxes_.frequency.clear();
     ShowRangeOf(range_);
@@ -756,6 +760,12 @@ std::vector<std::string> ChartSession::Caption(ChartTab tab) const {
         }
         case ChartTab::Matching:
             input.more = MatchingCaptionLines();
+            break;
+        case ChartTab::Line:
+            input.referenceText = referenceText_;
+            if (line_.line) {
+                input.more = {LineSummary(line_, Subject() != nullptr ? DecimalMark() : ".")};
+            }
             break;
         case ChartTab::Table:
             break;

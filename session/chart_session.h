@@ -22,6 +22,7 @@
 #include "chart/measured_match_point.h"
 #include "chart/smith_view.h"
 #include "session/chart_texts.h"
+#include "session/line_part.h"
 
 namespace morvane {
 
@@ -65,6 +66,7 @@ struct ChartRevisions {
     unsigned smith = 0;     // anything the Smith chart draws
     unsigned design = 0;    // the matching design, its view and the point it is made at
     unsigned solution = 0;  // the solution chosen in the design
+    unsigned line = 0;      // the feed line of "Linea" and the load it moves
 };
 
 // The chart window's whole state, for every front end: the last Calcola that succeeded, the
@@ -127,6 +129,8 @@ class ChartSession {
     void EditMatching(const MatchingBoxes& boxes);
     // A row of the list of solutions chosen, or none.
     void ChooseSolution(std::optional<std::size_t> row);
+    // "Applica" of "Linea": the message that stopped it, and the line shown stays; or nothing.
+    std::optional<std::string> ApplyLine(const LineBoxes& boxes);
 
     // ---- State ----
 
@@ -215,6 +219,32 @@ class ChartSession {
     std::string Csv() const;
     std::string Touchstone(Connection connection) const;
 
+    // ---- "Linea" (chart_session_line.cpp) ----
+
+    // Its boxes as last applied (or as a file's opening turned the load), and their line.
+    const LineState& Line() const { return line_; }
+    // The pointer on the chart of "Linea" as `shown` (LineSmith's), at `place`, within
+    // `distance`: a point of the sweep chosen on the paths of both ends; the path along the
+    // line and the ends' dots choose none.
+    void PointAtLineSmith(const SmithView& shown, Place place, double distance);
+    // The point whose path along the line is drawn: the chosen point, or the start point.
+    std::optional<std::size_t> LinePoint() const;
+    // The line's row at each point of the sweep; none without a sweep or a line.
+    std::vector<LineRow> LineRows() const;
+    // The SWR at the antenna's and the transmitter's end at each point, against Z0.
+    LineSwrSeries LineSwr() const;
+    // The note "Linea" shows in place of its chart and rows, or nothing.
+    std::optional<std::string> LineNote() const;
+    SmithView LineSmith(double fontSize, double markRadius) const;
+    // Under the chart: the readout at the line's point, or the note.
+    std::string LineReadoutText() const;
+    // What a screen reader is told of the chart, `shown` as drawn (or none, to describe it).
+    std::string LineDescription(const SmithView* shown = nullptr) const;
+    // As morvane-calc --linea --csv writes the rows; the other end's S11 against Z0. Empty
+    // without rows.
+    std::string LineCsv() const;
+    std::string LineTouchstone() const;
+
   private:
     // Under a saved Smith chart, while a solution's path is drawn on it: which solution it is
     // and where it was designed, "Percorso di adattamento: Soluzione 1: rete a L, passa-basso,
@@ -267,6 +297,7 @@ class ChartSession {
     std::optional<MatchDesign> design_;
     MatchingView matching_;
     std::optional<std::size_t> chosenSolution_;
+    LineState line_;
     ChartRevisions revisions_;
     bool viewsShown_ = true;
     bool sweepWaiting_ = false;  // a Calcola taken while no view showed

@@ -14,9 +14,9 @@ namespace morvane {
 // front end of the chart window takes them from here.
 inline constexpr std::string_view kChartWindowTitle = "Morvane: grafico";
 
-enum class ChartTab { Frequency, Smith, Table, Matching };
-inline constexpr std::array<std::string_view, 4> kChartTabCaptions = {
-    "Modulo e fase", "Carta di Smith", "Tabella", "Adattamento"};
+enum class ChartTab { Frequency, Smith, Table, Matching, Line };
+inline constexpr std::array<std::string_view, 5> kChartTabCaptions = {
+    "Modulo e fase", "Carta di Smith", "Tabella", "Adattamento", "Linea"};
 
 inline constexpr std::string_view kFrequencyReadoutHint =
     "Punta una curva, o usa le frecce sul grafico, per leggere i valori di un punto.";
@@ -39,6 +39,13 @@ inline constexpr std::string_view kSolutionCopiedNotice = "Soluzione copiata neg
 inline constexpr std::array<std::string_view, 4> kMatchedLoadCaptions = {"parallelo", "serie", "Z1",
                                                                          "Z2"};
 
+// The directions "Linea" moves the load in, in the order of LineDirection.
+inline constexpr std::array<std::string_view, 2> kLineDirectionCaptions = {"verso il trasmettitore",
+                                                                           "verso l'antenna"};
+// "Linea" before its first Applica that the rules took.
+inline constexpr std::string_view kNoLineNote =
+    "Scegli il cavo, scrivi la lunghezza della linea e premi Applica.";
+
 // The file dialogs: their titles, the names they offer and their filters.
 inline constexpr std::string_view kSaveImageTitle = "Salva immagine";
 inline constexpr std::string_view kSaveImageName = "morvane-grafico.png";
@@ -52,6 +59,10 @@ inline constexpr std::string_view kSaveTouchstoneName = "morvane-s11.s1p";
 inline constexpr std::string_view kParallelTouchstoneFilter =
     "Touchstone, S11 del parallelo (*.s1p)";
 inline constexpr std::string_view kSeriesTouchstoneFilter = "Touchstone, S11 della serie (*.s1p)";
+inline constexpr std::string_view kLineDataName = "morvane-linea.csv";
+inline constexpr std::string_view kLineTouchstoneName = "morvane-linea-s11.s1p";
+inline constexpr std::string_view kLineTouchstoneFilter =
+    "Touchstone, S11 all'altro capo della linea (*.s1p)";
 inline constexpr std::string_view kOpenMeasuredTitle = "Carico misurato";
 inline constexpr std::string_view kMeasuredZ1Filter =
     "Z1 misurata, Touchstone a una porta (*.s1p *.S1P)";

@@ -122,8 +122,8 @@ def main():
         # calls; then the start, which shows the form.
         "script": "" if args.static else "\n".join((
             page_text("morvane.js"),
-            "function startCharts() {\n" + page_text("charts_stub.js") + page_text("charts.js")
-            + "}",
+            "function startCharts() {\n" + page_text("charts_stub.js") + page_text("line_view.js")
+            + page_text("charts.js") + "}",
             page_text("charts_start.js"),
             page_text("start.js"))),
     }

@@ -35,6 +35,10 @@ const char* TraceName(Trace trace) {
             return "z2";
         case Trace::Parallel:
             return "parallel";
+        case Trace::LineEnd:
+            return "line-end";
+        case Trace::AlongLine:
+            return "along-line";
         case Trace::Series:
             break;
     }
@@ -95,7 +99,8 @@ const char* PartKindName(SchematicPart::Kind kind) {
     return "load";
 }
 
-constexpr std::array kTraces = {Trace::Z1, Trace::Z2, Trace::Parallel, Trace::Series};
+constexpr std::array kTraces = {Trace::Z1,     Trace::Z2,      Trace::Parallel,
+                                Trace::Series, Trace::LineEnd, Trace::AlongLine};
 constexpr std::array kMarkerKinds = {MarkerKind::CalculatedFrequency, MarkerKind::Resonance};
 constexpr std::array kLegendKinds = {
     LegendEntry::Kind::Curve, LegendEntry::Kind::CalculatedFrequency, LegendEntry::Kind::Resonance};

@@ -126,7 +126,8 @@ EMSCRIPTEN_BINDINGS(morvane) {
         .field("point", &morvane::ChartRevisions::point)
         .field("smith", &morvane::ChartRevisions::smith)
         .field("design", &morvane::ChartRevisions::design)
-        .field("solution", &morvane::ChartRevisions::solution);
+        .field("solution", &morvane::ChartRevisions::solution)
+        .field("line", &morvane::ChartRevisions::line);
     emscripten::class_<morvane::WebChart>("WebChart")
         .function("note", &morvane::WebChart::Note)
         .function("showViews", &morvane::WebChart::ShowViews)
@@ -172,7 +173,8 @@ EMSCRIPTEN_BINDINGS(morvane) {
         .class_function("texts", &morvane::WebChart::Texts)
         .class_function("coilLoops", &morvane::WebChart::CoilLoops)
         .class_function("capacitorShape", &morvane::WebChart::CapacitorShape)
-        .class_function("lineSections", &morvane::WebChart::LineSections);
+        .class_function("lineSections", &morvane::WebChart::LineSections)
+        .function("line", &morvane::WebChart::Line, emscripten::allow_raw_pointers());
     emscripten::class_<morvane::WebForm>("WebForm")
         .function("chart", &morvane::WebForm::Chart, emscripten::allow_raw_pointers())
         .constructor<std::string>()

@@ -148,6 +148,8 @@ val WebChart::Caption(const std::string& view) const {
         tab = ChartTab::Smith;
     } else if (view == "table") {
         tab = ChartTab::Table;
+    } else if (view == "line") {
+        tab = ChartTab::Line;
     }
     return ArrayOf(session_.Caption(tab));
 }

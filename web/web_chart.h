@@ -13,6 +13,7 @@
 #include "chart/schematic_shapes.h"
 #include "chart/smith_view.h"
 #include "session/chart_session.h"
+#include "web/web_line.h"
 
 namespace morvane {
 
@@ -136,8 +137,12 @@ class WebChart {
     // open, short}, a series line's along its length and a stub's along an element's.
     static emscripten::val LineSections();
 
+    // "Linea", on the same session.
+    WebLine* Line() { return &line_; }
+
   private:
     ChartSession session_;
+    WebLine line_{&session_};
     const FormState* form_ = nullptr;
     // The Smith chart as last described for the page, which the pointer meets.
     std::optional<SmithView> smith_;

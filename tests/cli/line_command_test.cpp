@@ -205,8 +205,11 @@ TEST(LineCommand, MeasuredFileWithAnOpenPoint) {
     std::remove(file.c_str());
     rmdir(folder);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err,
-              "morvane-calc: f=7.1: Il valore di R1 è fuori dall'intervallo di calcolo.\n");
+    // The open point named by its file, its line and its frequency, as morvane-calc --csv
+    // names it.
+    const std::string open =
+        file + ", riga 3: a 7.1 MHz l'impedenza misurata è infinita (un circuito aperto).";
+    EXPECT_EQ(run.err, "morvane-calc: f=7.1: " + open + "\n");
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 4u);
     // 50 (1.2 + j0.1) / (0.8 - j0.1) = 73.0769 + j15.3846 ohm at 7 MHz; a short at 7.2 MHz.
@@ -214,7 +217,7 @@ TEST(LineCommand, MeasuredFileWithAnOpenPoint) {
     ExpectField(first[0], "7");
     ExpectField(first[1], "~73.07692307692307");
     ExpectField(first[2], "~15.384615384615385");
-    EXPECT_EQ(lines[2], "7.1,,,,,,,,,Il valore di R1 è fuori dall'intervallo di calcolo.");
+    EXPECT_EQ(lines[2], "7.1,,,,,,,,,\"" + open + "\"");
     const std::vector<std::string> last = Fields(lines[3]);
     EXPECT_EQ(last[0], "7.2");
     EXPECT_EQ(last[3], "");  // no SWR for a short

@@ -204,7 +204,8 @@ class ChartWindowTest : public QObject {
         TypeRoad();
         Click("Command1");
         OpenChartByKey();
-        QAbstractItemModel* table = Window()->Chart()->findChild<QTableView*>()->model();
+        QAbstractItemModel* table =
+            Window()->Chart()->findChild<QTableView*>("sweepTable")->model();
         QAbstractItemModelTester tester(table,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(table->rowCount(), 1001);
@@ -300,7 +301,7 @@ class ChartWindowTest : public QObject {
         QCOMPARE(chart->findChild<QWidget*>("matchingSchematic")->accessibleDescription(),
                  WithMark("Dalla sorgente Z0 al carico Z1: L in serie 477.46 nH, C in "
                           "derivazione 4.7746 pF."));
-        const SmithView& smith = chart->findChild<SmithChart*>()->View();
+        const SmithView& smith = chart->findChild<SmithChart*>("smithChart")->View();
         QCOMPARE(smith.matchPath.arcs.size(), std::size_t(2));
         QVERIFY(std::fabs(smith.matchPath.points.front().x - 9.0 / 11 * smith.radius) < 1e-9);
         QVERIFY(std::hypot(smith.matchPath.points.back().x, smith.matchPath.points.back().y) <
@@ -332,7 +333,7 @@ class ChartWindowTest : public QObject {
         Click("Command1");
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->currentRow(), -1);
-        QVERIFY(chart->findChild<SmithChart*>()->View().matchPath.arcs.empty());
+        QVERIFY(chart->findChild<SmithChart*>("smithChart")->View().matchPath.arcs.empty());
     }
 
     // The Smith chart's own check boxes, off at start, turned on and off from the keyboard.
@@ -342,7 +343,7 @@ class ChartWindowTest : public QObject {
         OpenChartByKey();
         ChartWindow* chart = Window()->Chart();
         chart->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(1);
-        auto* smith = chart->findChild<SmithChart*>();
+        auto* smith = chart->findChild<SmithChart*>("smithChart");
         QVERIFY(smith->View().admittanceArcs.empty());
         QVERIFY(smith->View().swrCircles.empty());
         chart->activateWindow();
@@ -471,8 +472,9 @@ class ChartWindowTest : public QObject {
         QFETCH(QString, widget);
         QFETCH(QString, spoken);
         OpenChartByKey();
-        QWidget* found = widget == "sweepTable" ? Window()->Chart()->findChild<QTableView*>()
-                                                : Window()->Chart()->findChild<QWidget*>(widget);
+        QWidget* found = widget == "sweepTable"
+                             ? Window()->Chart()->findChild<QTableView*>("sweepTable")
+                             : Window()->Chart()->findChild<QWidget*>(widget);
         QVERIFY(found != nullptr);
         QAccessibleInterface* asSpoken = QAccessible::queryAccessibleInterface(found);
         QCOMPARE(asSpoken->text(QAccessible::Name), spoken);
@@ -553,7 +555,7 @@ class ChartWindowTest : public QObject {
         QVERIFY(ChartLabel("frequencyNote")->isVisible());
         // The Smith chart marks the impedances, with no path for the keys to walk.
         Window()->Chart()->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(1);
-        auto* smith = Window()->Chart()->findChild<SmithChart*>();
+        auto* smith = Window()->Chart()->findChild<SmithChart*>("smithChart");
         QTRY_VERIFY(smith->isVisible());
         smith->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(smith));
@@ -787,7 +789,8 @@ class ChartWindowTest : public QObject {
         QVERIFY(readout->text().startsWith(WithMark("f = 7.9068 MHz: |Zp| = ")));
         QTRY_VERIFY(phasePainted.count > 0);
         QVERIFY(ChartLabel("smithReadout")->text().startsWith(WithMark("f = 7.9068 MHz. Zp = ")));
-        QCOMPARE(Window()->Chart()->findChild<SmithChart*>()->Cursor(), std::size_t{949});
+        QCOMPARE(Window()->Chart()->findChild<SmithChart*>("smithChart")->Cursor(),
+                 std::size_t{949});
     }
 
     // On the Smith chart the keys walk the paths, with the reflection of both connections at
@@ -797,7 +800,7 @@ class ChartWindowTest : public QObject {
         Click("Command1");
         OpenChartByKey();
         Window()->Chart()->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(1);
-        auto* smith = Window()->Chart()->findChild<SmithChart*>();
+        auto* smith = Window()->Chart()->findChild<SmithChart*>("smithChart");
         QTRY_VERIFY(smith->isVisible());
         smith->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(smith));
@@ -1003,7 +1006,7 @@ class ChartWindowTest : public QObject {
         Click("Command1");
         OpenChartByKey();
         Window()->Chart()->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(1);
-        auto* smith = Window()->Chart()->findChild<SmithChart*>();
+        auto* smith = Window()->Chart()->findChild<SmithChart*>("smithChart");
         QTRY_VERIFY(smith->isVisible());
         smith->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(smith));
@@ -1023,7 +1026,7 @@ class ChartWindowTest : public QObject {
         ChartWindow* chart = Window()->Chart();
         chart->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(1);
         chart->resize(10, 10);
-        auto* smith = chart->findChild<SmithChart*>();
+        auto* smith = chart->findChild<SmithChart*>("smithChart");
         QTRY_VERIFY(smith->isVisible());
         QVERIFY2(smith->width() >= 320 && smith->height() >= 320,
                  qPrintable(QString("%1 x %2").arg(smith->width()).arg(smith->height())));
@@ -1036,7 +1039,7 @@ class ChartWindowTest : public QObject {
         Click("Command1");
         OpenChartByKey();
         Window()->Chart()->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(1);
-        auto* smith = Window()->Chart()->findChild<SmithChart*>();
+        auto* smith = Window()->Chart()->findChild<SmithChart*>("smithChart");
         QTRY_VERIFY(smith->isVisible());
         // The series' path at 10 MHz, far from every calculated impedance, where its points
         // lie closer than a pixel.
@@ -1286,7 +1289,7 @@ class ChartWindowTest : public QObject {
         Click("Command1");
         OpenChartByKey();
         Window()->Chart()->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(1);
-        auto* smith = Window()->Chart()->findChild<SmithChart*>();
+        auto* smith = Window()->Chart()->findChild<SmithChart*>("smithChart");
         QTRY_VERIFY(smith->isVisible());
         std::vector<TextLabel> labels = smith->View().gridLabels;
         labels.push_back(smith->View().reference);
@@ -1323,7 +1326,7 @@ class ChartWindowTest : public QObject {
                     ->findChild<QWidget*>("smithChart")
                     ->accessibleDescription()
                     .endsWith(QString(note).replace('\n', ' ')));
-        auto* smith = Window()->Chart()->findChild<SmithChart*>();
+        auto* smith = Window()->Chart()->findChild<SmithChart*>("smithChart");
         QVERIFY(smith->View().marks[1].onEdge && smith->View().marks[2].onEdge);
         // Calculated again without it, the note goes.
         Retype("Text3", "20");
@@ -1365,7 +1368,8 @@ class ChartWindowTest : public QObject {
         TypeRoad();
         Click("Command1");
         OpenChartByKey();
-        QAbstractItemModel* table = Window()->Chart()->findChild<QTableView*>()->model();
+        QAbstractItemModel* table =
+            Window()->Chart()->findChild<QTableView*>("sweepTable")->model();
         QStringList headers;
         for (int column = 0; column < table->columnCount(); ++column) {
             headers << table->headerData(column, Qt::Horizontal).toString();

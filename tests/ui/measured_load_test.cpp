@@ -775,7 +775,7 @@ class MeasuredLoadTest : public QObject {
 
     ChartWindow* Chart() const { return Window()->Chart(); }
     FrequencyCharts* Charts() const { return Chart()->findChild<FrequencyCharts*>(); }
-    SmithChart* Smith() const { return Chart()->findChild<SmithChart*>(); }
+    SmithChart* Smith() const { return Chart()->findChild<SmithChart*>("smithChart"); }
     QLabel* ChartLabel(const char* name) const { return Chart()->findChild<QLabel*>(name); }
     QLineEdit* ChartBox(const char* name) const { return Chart()->findChild<QLineEdit*>(name); }
     QLineEdit* Box(const char* name) const {

@@ -211,6 +211,42 @@ class PictureTest : public QObject {
         Compare(QImage(folder.filePath("adattamento.png")), "saved-matching");
     }
 
+    // "Linea" from the keyboard: the series of the two coils through 20 m of line, its path
+    // along the line at 10 MHz a spiral inwards on RG58, a circle without loss.
+    void lineView_data() {
+        QTest::addColumn<bool>("lossless");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("RG58") << false << "chart-line-rg58";
+        QTest::newRow("lossless") << true << "chart-line-lossless";
+    }
+
+    void lineView() {
+        QFETCH(bool, lossless);
+        QFETCH(QString, picture);
+        TypeTwoCoils();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+        ChartWindow* chart = open_.Window().Chart();
+        QVERIFY(chart != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        chart->resize(760, 640);
+        chart->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(4);
+        QApplication::processEvents();
+        chart->findChild<QWidget*>("lineLoad")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // serie
+        if (lossless) {
+            chart->findChild<QWidget*>("lineCable")->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);  // altro: Zc 50, VF 0.66
+        }
+        chart->findChild<QWidget*>("lineLength")->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "20");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // At 10 MHz the line is a wavelength long: two turns of the chart.
+        chart->findChild<QWidget*>("lineSmith")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QApplication::processEvents();
+        Compare(chart->grab().toImage(), picture);
+    }
+
     // A pi network's schematic, two shunt coils beside a series capacitor: each element, its
     // leads and its junctions, and its value.
     void piNetworkSchematic() {

@@ -131,7 +131,7 @@ class StubWindowTest : public QObject {
                           "MHz"));
 
         // On the Smith chart: along the line, then along the stub to the centre.
-        const SmithView& smith = chart->findChild<SmithChart*>()->View();
+        const SmithView& smith = chart->findChild<SmithChart*>("smithChart")->View();
         QCOMPARE(smith.matchPath.arcs.size(), std::size_t(2));
         QCOMPARE(smith.matchPath.points.size(), std::size_t(3));
         QVERIFY(std::hypot(smith.matchPath.points.back().x, smith.matchPath.points.back().y) <

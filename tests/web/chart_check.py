@@ -239,9 +239,11 @@ class ChartTest(unittest.TestCase):
                 tabs = self.run_js("return [...document.querySelectorAll('#chartTabs > *')]"
                                    ".map((t) => [t.getAttribute('role'), t.textContent])")
                 self.assertEqual(tabs, [["tab", "Modulo e fase"], ["tab", "Carta di Smith"],
-                                        ["tab", "Tabella"], ["tab", "Adattamento"]])
+                                        ["tab", "Tabella"], ["tab", "Adattamento"],
+                                        ["tab", "Linea"]])
                 for view, shown in (("smith", "smithChart"), ("table", "tableNote"),
-                                    ("matching", "matchingNote"), ("frequency", "frequencyNote")):
+                                    ("matching", "matchingNote"), ("line", "lineNote"),
+                                    ("frequency", "frequencyNote")):
                     self.show_tab(view)
                     self.assertTrue(self.element(f"{view}Panel").is_displayed())
                     self.assertTrue(self.element(shown).is_displayed())
@@ -251,9 +253,9 @@ class ChartTest(unittest.TestCase):
     def test_arrow_keys_move_between_the_tabs(self):
         self.open_by_key()
         for key, expected in ((Keys.ARROW_RIGHT, "smithTab"), (Keys.ARROW_RIGHT, "tableTab"),
-                              (Keys.ARROW_RIGHT, "matchingTab"),
-                              (Keys.ARROW_RIGHT, "frequencyTab"), (Keys.ARROW_LEFT, "matchingTab"),
-                              (Keys.HOME, "frequencyTab"), (Keys.END, "matchingTab")):
+                              (Keys.ARROW_RIGHT, "matchingTab"), (Keys.ARROW_RIGHT, "lineTab"),
+                              (Keys.ARROW_RIGHT, "frequencyTab"), (Keys.ARROW_LEFT, "lineTab"),
+                              (Keys.HOME, "frequencyTab"), (Keys.END, "lineTab")):
             self.browser.switch_to.active_element.send_keys(key)
             self.assertEqual(self.focused_id(), expected)
             self.assertTrue(self.element(expected.replace("Tab", "Panel")).is_displayed())
@@ -1196,6 +1198,110 @@ class ChartTest(unittest.TestCase):
         self.show_tab("table")
         self.assertEqual(value(self.ax_node("#sweepTable"), "name"),
                          "Tabella dei punti in frequenza")
+
+    # "Linea": the load through its feed line.
+
+    def apply_line(self, length):
+        self.show_tab("line")
+        self.type_into("lineLength", length)
+        self.element("lineLength").send_keys(Keys.ENTER)
+
+    def test_a_line_applied_by_keys_gives_morvane_calc_lineas_rows(self):
+        self.calculate()
+        self.open_by_key()
+        self.show_tab("line")
+        self.assertEqual(self.text("lineNote"),
+                         "Scegli il cavo, scrivi la lunghezza della linea e premi Applica.")
+        self.assertFalse(self.element("saveData").is_enabled())
+        self.assertFalse(self.element("lineImpedance").is_enabled())
+        self.apply_line("20")
+        self.wait_until(lambda: self.element("lineReadout").is_displayed(), "no line was shown")
+        # The parallel of the coils at 1 MHz through 20 m of RG58, as morvane-calc --linea
+        # parallelo --lunghezza 20 --cavo RG58 f=1 R1=10 L1=1 R2=20 L2=2 prints it.
+        self.assertEqual(self.text("lineReadout"), with_decimal_mark(
+            "f = 1.0000 MHz. All'antenna: Zp = 6.6667 \u03a9 + j4.1888 \u03a9, ROS 7.554. Al "
+            "trasmettitore: 14.324 \u03a9 + j41.792 \u03a9, ROS 6.051. Perdita della linea 0.292 dB, "
+            "con il disadattamento 1.007 dB."))
+        self.assertEqual(self.element("lineTable").get_attribute("aria-rowcount"), "1002")
+        # Its own three traces: the load over the sweep, the other end, the path along the line.
+        self.assertEqual(self.run_js(
+            "return document.querySelectorAll('#lineSmith path.path').length"), 3)
+        self.element("lineSmith").send_keys(Keys.ARROW_RIGHT)
+        self.element("lineSmith").send_keys(Keys.ARROW_RIGHT)
+        self.wait_until(lambda: self.text("lineReadout").startswith(
+            with_decimal_mark("f = 1.0046 MHz.")), "the keys moved no point")
+        self.assertTrue(self.element("saveData").is_enabled())
+        if ENGINE != "chromium":
+            # As for the Touchstone download: WebKitGTK's browser would ask where to save it,
+            # and its view stay shorter for the checks after; the Blob is read here.
+            self.run_js("HTMLAnchorElement.prototype.click = function () {};")
+        self.element("saveData").click()
+        if ENGINE == "chromium":
+            data = self.downloaded("morvane-linea.csv")
+        else:
+            data = self.kept_blob(0)[1]
+        self.assertEqual(data, run_calc("--linea", "parallelo", "--lunghezza", "20", "--cavo",
+                                        "RG58", "--csv", "f=0.1:10:1001:log", *ROAD_QUANTITIES))
+
+    def test_a_refused_line_box_gets_its_message(self):
+        self.calculate()
+        self.open_by_key()
+        self.apply_line("-1")
+        self.assertEqual(self.message(), "La lunghezza della linea non può essere negativa.")
+        Select(self.element("lineCable")).select_by_visible_text("altro")
+        self.assertTrue(self.element("lineImpedance").is_enabled())
+        self.type_into("lineVelocity", "1.5")
+        self.apply_line("20")
+        self.assertEqual(self.message(), "VF deve essere maggiore di zero e al più 1.")
+        self.assertTrue(self.element("lineNote").is_displayed())
+
+    def test_a_measured_file_goes_through_the_line(self):
+        antenna = self.write_file("antenna.s1p", ANTENNA)
+        self.calculate()
+        self.open_by_key()
+        self.open_measured(antenna)
+        self.wait_until(lambda: self.element("removeMeasured").is_enabled(),
+                        "the file was never read")
+        self.show_tab("line")
+        self.assertEqual(Select(self.element("lineLoad")).first_selected_option.text, "Z1")
+        Select(self.element("lineCable")).select_by_visible_text("altro")
+        self.apply_line("20")
+        self.wait_until(lambda: self.element("lineReadout").is_displayed(), "no line was shown")
+        self.assertEqual(self.element("lineTable").get_attribute("aria-rowcount"), "5")
+        if ENGINE != "chromium":
+            self.run_js("HTMLAnchorElement.prototype.click = function () {};")
+        self.element("saveData").click()
+        if ENGINE == "chromium":
+            data = self.downloaded("morvane-linea.csv")
+        else:
+            data = self.kept_blob(0)[1]
+        # The page knows the file by its name alone, as morvane-calc run beside it does.
+        self.assertEqual(data, run_calc("--linea", "Z1", "--lunghezza", "20", "--zc", "50",
+                                        "--vf", "0.66", "--csv", "Z1=antenna.s1p", "R2=20",
+                                        "L2=2", folder=antenna.parent))
+        self.element("saveTouchstone").click()
+        if ENGINE == "chromium":
+            touchstone = self.downloaded("morvane-linea-s11.s1p")
+        else:
+            touchstone = self.kept_blob(1)[1]
+        lines = touchstone.decode().splitlines()
+        self.assertEqual(lines[1], "# MHZ S RI R 50")
+        self.assertEqual([line.split()[0] for line in lines[2:]], ["1", "2", "3", "4"])
+
+    @chromium_only
+    def test_the_lines_chart_and_rows_have_their_names(self):
+        self.calculate()
+        self.open_by_key()
+        self.apply_line("20")
+        value = page_check.PageTest.ax_value
+        node = self.ax_node("#lineTab")
+        self.assertEqual((value(node, "role"), value(node, "name")), ("tab", "Linea"))
+        chart = self.ax_node("#lineSmith")
+        self.assertEqual(value(chart, "name"), "Carta di Smith della linea")
+        self.assertIn(self.text("lineReadout"), value(chart, "description"))
+        self.assertEqual(value(self.ax_node("#lineTable"), "name"), "Tabella della linea")
+        self.assertEqual(value(self.ax_node("#lineLength"), "name"),
+                         "Lunghezza della linea in metri")
 
 
 if __name__ == "__main__":

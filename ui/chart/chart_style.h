@@ -20,6 +20,10 @@ inline QColor TraceColour(Trace trace) {
             return {150, 40, 150};
         case Trace::Parallel:
             return {0, 90, 170};
+        case Trace::LineEnd:
+            return {0, 150, 160};
+        case Trace::AlongLine:
+            return {120, 120, 0};
         case Trace::Series:
             break;
     }

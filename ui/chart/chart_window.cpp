@@ -34,6 +34,7 @@
 #include "ui/chart/chart_style.h"
 #include "ui/chart/frequency_charts.h"
 #include "ui/chart/matching_picture_painter.h"
+#include "ui/chart/line_tab.h"
 #include "ui/chart/matching_tab.h"
 #include "ui/chart/readout_view.h"
 #include "ui/chart/session_bridge.h"
@@ -119,9 +120,11 @@ ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("chartTabs");
-    std::array<QWidget*, 4> tabs = {BuildFrequencyTab(), BuildSmithTab(), BuildTableTab()};
+    std::array<QWidget*, 5> tabs = {BuildFrequencyTab(), BuildSmithTab(), BuildTableTab()};
     matching_ = new MatchingTab(&session_, this);
     tabs[3] = matching_;
+    line_ = new LineTab(&session_, this);
+    tabs[4] = line_;
     for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
         tabs_->addTab(tabs[tab], QtText(kChartTabCaptions[tab]));
     }
@@ -147,6 +150,9 @@ ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(charts_, &FrequencyCharts::SessionChanged, this, &ChartWindow::ShowSession);
     connect(smith_, &SmithChart::SessionChanged, this, &ChartWindow::ShowSession);
     connect(matching_, &MatchingTab::SessionChanged, this, &ChartWindow::ShowSession);
+    connect(line_, &LineTab::SessionChanged, this, &ChartWindow::ShowSession);
+    // "Salva dati…" and "Salva Touchstone…" write the shown tab's data: "Linea" its own.
+    connect(tabs_, &QTabWidget::currentChanged, this, &ChartWindow::EnableSaving);
     shown_ = session_.Revisions();
     ShowRangeBoxes();
     ShowSweep();
@@ -381,6 +387,8 @@ void ChartWindow::ShowSession() {
     smithReadout_->Show(FromUtf8(session_.SmithReadoutText()), session_.SmithReadoutTable());
     smithLegend_->Show(smith.legend);
     matching_->Refresh();
+    line_->Refresh();
+    EnableSaving();
     shown_ = now;
 }
 
@@ -427,6 +435,8 @@ QWidget* ChartWindow::ExportedView() const {
             return smith_;
         case 2:
             return tablePages_->currentWidget();
+        case 4:
+            return session_.LineNote() ? static_cast<QWidget*>(line_) : line_->Chart();
         default:
             return matching_;
     }
@@ -507,11 +517,27 @@ bool ChartWindow::WriteImage(const QString& path) {
     return written;
 }
 
+bool ChartWindow::LineShown() const {
+    return tabs_->currentWidget() == line_;
+}
+
+void ChartWindow::EnableSaving() {
+    const bool saving = LineShown() ? !session_.LineNote() : session_.CanSave();
+    saveData_->setEnabled(saving);
+    saveTouchstone_->setEnabled(saving);
+}
+
 bool ChartWindow::WriteData(const QString& path) {
+    if (LineShown()) {
+        return !session_.LineNote() && WriteText(path, session_.LineCsv());
+    }
     return session_.CanSave() && WriteText(path, session_.Csv());
 }
 
 bool ChartWindow::WriteTouchstone(const QString& path, Connection connection) {
+    if (LineShown()) {
+        return !session_.LineNote() && WriteText(path, session_.LineTouchstone());
+    }
     return session_.CanSave() && WriteText(path, session_.Touchstone(connection));
 }
 
@@ -560,7 +586,7 @@ void ChartWindow::SaveData() {
     dialog.setNameFilters({QtText(kCsvFilter)});
     dialog.setDefaultSuffix("csv");
     OpenInSaveFolder(dialog);
-    dialog.selectFile(QtText(kSaveDataName));
+    dialog.selectFile(QtText(LineShown() ? kLineDataName : kSaveDataName));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         WriteData(dialog.selectedFiles().front());
     }
@@ -571,10 +597,14 @@ void ChartWindow::SaveTouchstone() {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const QString series = QtText(kSeriesTouchstoneFilter);
-    dialog.setNameFilters({QtText(kParallelTouchstoneFilter), series});
+    if (LineShown()) {
+        dialog.setNameFilters({QtText(kLineTouchstoneFilter)});
+    } else {
+        dialog.setNameFilters({QtText(kParallelTouchstoneFilter), series});
+    }
     dialog.setDefaultSuffix("s1p");
     OpenInSaveFolder(dialog);
-    dialog.selectFile(QtText(kSaveTouchstoneName));
+    dialog.selectFile(QtText(LineShown() ? kLineTouchstoneName : kSaveTouchstoneName));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         WriteTouchstone(dialog.selectedFiles().front(), dialog.selectedNameFilter() == series
                                                             ? Connection::Series

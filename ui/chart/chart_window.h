@@ -30,6 +30,7 @@ namespace morvane {
 class FrequencyCharts;
 class MatchingTab;
 class ReadoutView;
+class LineTab;
 class SmithChart;
 class SmithLegend;
 class SweepTableModel;
@@ -96,6 +97,9 @@ class ChartWindow : public QWidget {
     bool WriteText(const QString& path, const std::string& text);
     // A save dialog opens where SaveFolder says, the working folder before anything.
     void OpenInSaveFolder(QFileDialog& dialog) const;
+    // "Linea" is the tab shown: the files written are its own.
+    bool LineShown() const;
+    void EnableSaving();
     void SaveImage();
     void SaveData();
     void SaveTouchstone();
@@ -127,6 +131,7 @@ class ChartWindow : public QWidget {
     QPushButton* apply_ = nullptr;
     QPushButton* saveData_ = nullptr;
     MatchingTab* matching_ = nullptr;
+    LineTab* line_ = nullptr;
     QPushButton* saveTouchstone_ = nullptr;
     QPushButton* openMeasured_ = nullptr;
     QPushButton* removeMeasured_ = nullptr;

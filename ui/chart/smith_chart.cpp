@@ -40,6 +40,11 @@ SmithChart::SmithChart(ChartSession* session, QWidget* parent)
     setMinimumSize(320, 320);
 }
 
+SmithChart::SmithChart(ChartSession* session, Source source, QWidget* parent)
+    : SmithChart(session, parent) {
+    source_ = std::move(source);
+}
+
 void SmithChart::Refresh() {
     update();
 }
@@ -53,9 +58,12 @@ double SmithChart::Scale() const {
 }
 
 const SmithView& SmithChart::View() const {
-    if (!view_ || describedRevision_ != session_->Revisions().smith) {
-        view_ = session_->Smith(font().pixelSize() / Scale(), kMarkRadius / Scale());
-        describedRevision_ = session_->Revisions().smith;
+    const unsigned revision = source_ ? source_->revision() : session_->Revisions().smith;
+    if (!view_ || describedRevision_ != revision) {
+        const double fontSize = font().pixelSize() / Scale();
+        view_ = source_ ? source_->describe(fontSize, kMarkRadius / Scale())
+                        : session_->Smith(fontSize, kMarkRadius / Scale());
+        describedRevision_ = revision;
     }
     return *view_;
 }
@@ -174,7 +182,11 @@ void SmithChart::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void SmithChart::mouseMoveEvent(QMouseEvent* event) {
-    session_->PointAtSmith(View(), ToView(event->position()), kPointingDistance / Scale());
+    if (source_) {
+        source_->point(View(), ToView(event->position()), kPointingDistance / Scale());
+    } else {
+        session_->PointAtSmith(View(), ToView(event->position()), kPointingDistance / Scale());
+    }
     emit SessionChanged();
     QWidget::mouseMoveEvent(event);
 }

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 #include "chart/smith_view.h"
@@ -21,7 +22,16 @@ class SmithChart : public QWidget {
     Q_OBJECT
 
   public:
+    // Where a chart other than the session's own Smith chart comes from: its description for a
+    // size, the count of changes it is made anew at, and where the pointer goes.
+    struct Source {
+        std::function<SmithView(double fontSize, double markRadius)> describe;
+        std::function<unsigned()> revision;
+        std::function<void(const SmithView& shown, Place place, double distance)> point;
+    };
+
     SmithChart(ChartSession* session, QWidget* parent = nullptr);
+    SmithChart(ChartSession* session, Source source, QWidget* parent = nullptr);
 
     // Paints the session's chart again, described anew where it changed.
     void Refresh();
@@ -50,6 +60,7 @@ class SmithChart : public QWidget {
     Place ToView(QPointF at) const;
 
     ChartSession* session_;
+    std::optional<Source> source_;
     mutable std::optional<SmithView> view_;  // made when first asked for at this size
     mutable unsigned describedRevision_ = 0;
 };

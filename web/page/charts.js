@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Morvane project
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The chart window's views in the page: "Modulo e fase", "Carta di Smith", "Tabella" and
-// "Adattamento". The
+// The chart window's views in the page: "Modulo e fase", "Carta di Smith", "Tabella",
+// "Adattamento" and "Linea" (line_view.js, before this file in the same function). The
 // engine sweeps, finds the resonances and describes what each view shows (ticks, labels,
 // curves in plot coordinates, markers, readouts, cells, captions); this script only turns
 // that description into SVG and HTML, mapping plot coordinates to pixels.
@@ -52,10 +52,11 @@ const frequencyReadoutLines = chartTexts.frequencyReadoutLines;
 // The chart window's colours: one a connection or an impedance, its labels darker.
 const traceColours = {
     z1: 'rgb(0,130,60)', z2: 'rgb(150,40,150)', parallel: 'rgb(0,90,170)',
-    series: 'rgb(200,80,0)',
+    series: 'rgb(200,80,0)', 'line-end': 'rgb(0,150,160)', 'along-line': 'rgb(120,120,0)',
 };
 const labelColours = {
     z1: 'rgb(0,93,43)', z2: 'rgb(107,29,107)', parallel: 'rgb(0,64,121)', series: 'rgb(143,57,0)',
+    'line-end': 'rgb(0,107,114)', 'along-line': 'rgb(86,86,0)',
 };
 const calculatedColour = 'rgb(90,90,90)';
 const gridColour = 'rgb(170,170,170)';
@@ -540,7 +541,7 @@ const smithView = {
         const size = fontPixels();
         this.half = side / 2;
         this.scale = side / 2;
-        const view = chart.smithView(this.scale, size, markRadius);
+        const view = this.describe(this.scale, size, markRadius);
         this.shown = view;
         const svg = this.svg;
         svg.replaceChildren();
@@ -657,6 +658,11 @@ const smithView = {
         this.showReadout();
     },
 
+    // The chart the session describes; "Linea" draws its own the same way.
+    describe(scale, size, mark) {
+        return chart.smithView(scale, size, mark);
+    },
+
     showReadout() {
         showReadout(this.readout, chart.smithReadout(), chart.smithReadoutTable());
         this.description.textContent = chart.smithDescription();
@@ -695,11 +701,14 @@ const tableView = {
     name: chartTexts.tabs[2],
     rows: [],
     rowHeight: 0,
+    // Where the rows come from, and the table's id; "Linea" shows its own rows the same way.
+    source: chart,
+    tableId: 'sweepTable',
 
     build(panel) {
-        this.note = htmlElement('p', {class: 'chart-note', id: 'tableNote'});
+        this.note = htmlElement('p', {class: 'chart-note', id: `${this.id}Note`});
         this.scroller = htmlElement('div', {class: 'sweep-table', tabindex: 0, role: 'region',
-            'aria-label': chartControls.sweepTable.spoken});
+            'aria-label': chartControls[this.tableId].spoken});
         this.scroller.addEventListener('scroll', () => {
             if (!this.pending) {
                 this.pending = true;
@@ -713,7 +722,7 @@ const tableView = {
     },
 
     draw() {
-        const note = chart.note();
+        const note = this.source.note();
         this.note.hidden = note === '';
         this.scroller.hidden = note !== '';
         this.note.textContent = note;
@@ -722,10 +731,10 @@ const tableView = {
             this.scroller.replaceChildren();
             return;
         }
-        const header = chart.tableHeader();
-        this.numbers = header.map((_, column) => chart.tableColumnIsNumber(column));
-        this.rows = chart.tableText().split('\x1e');
-        this.scroller.innerHTML = `<table id="sweepTable" aria-label="${chartControls.sweepTable.spoken}" ` +
+        const header = this.source.tableHeader();
+        this.numbers = header.map((_, column) => this.source.tableColumnIsNumber(column));
+        this.rows = this.source.tableText().split('\x1e');
+        this.scroller.innerHTML = `<table id="${this.tableId}" aria-label="${chartControls[this.tableId].spoken}" ` +
             `aria-rowcount="${this.rows.length + 1}">${'<col>'.repeat(header.length)}` +
             `<thead><tr aria-rowindex="1">${header.map((name) => `<th scope="col">${escaped(name)}</th>`)
                 .join('')}</tr></thead><tbody></tbody></table>`;
@@ -1066,7 +1075,7 @@ const matchingView = {
 };
 
 // The views in the window's order; a view added to the window is added here.
-const views = [frequencyView, smithView, tableView, matchingView];
+const views = [frequencyView, smithView, tableView, matchingView, lineView];
 
 // ---- The tabs, the range, the downloads ----
 
@@ -1145,6 +1154,10 @@ function redrawViews(changed) {
         if (now.design !== shownRevisions.design) {
             drawn.delete(matchingView);
         }
+        if (now.line !== shownRevisions.line || now.smith !== shownRevisions.smith ||
+            now.point !== shownRevisions.point) {
+            drawn.delete(lineView);
+        }
     }
     shownRevisions = now;
     const view = views[selected];
@@ -1153,8 +1166,10 @@ function redrawViews(changed) {
         view.showCursor?.();
         drawn.add(view);
     }
-    saveData.disabled = chart.points() === 0;
-    saveTouchstone.disabled = chart.points() === 0;
+    // "Linea" saves its own rows and its line's other end.
+    const nothing = view === lineView ? chart.line().note() !== '' : chart.points() === 0;
+    saveData.disabled = nothing;
+    saveTouchstone.disabled = nothing;
 }
 
 // The range's boxes show the range swept; with a measured impedance, whose points are its
@@ -1229,16 +1244,20 @@ function download(blob, name) {
 }
 
 saveData.addEventListener('click', () => {
-    const csv = chart.csv();
+    const line = views[selected] === lineView;
+    const csv = line ? chart.line().csv() : chart.csv();
     if (csv !== '') {
-        download(new Blob([csv], {type: 'text/csv'}), chartTexts.dataName);
+        download(new Blob([csv], {type: 'text/csv'}), line ? lineTexts.dataName : chartTexts.dataName);
     }
 });
 
 saveTouchstone.addEventListener('click', () => {
-    const data = chart.touchstone(Number(document.getElementById('touchstoneConnection').value));
+    const line = views[selected] === lineView;
+    const data = line ? chart.line().touchstone()
+        : chart.touchstone(Number(document.getElementById('touchstoneConnection').value));
     if (data !== '') {
-        download(new Blob([data], {type: 'application/octet-stream'}), chartTexts.touchstoneName);
+        download(new Blob([data], {type: 'application/octet-stream'}),
+            line ? lineTexts.touchstoneName : chartTexts.touchstoneName);
     }
 });
 
@@ -1266,6 +1285,7 @@ measuredFile.addEventListener('change', async () => {
         return;
     }
     matchingView.showAppliedLoad();
+    lineView.showApplied();
     showRange();
     redrawViews(false);
 });
