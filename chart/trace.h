@@ -7,8 +7,9 @@
 
 namespace morvane {
 
-// What a curve, a point or a marker belongs to: the colour every view gives it.
-enum class Trace { Z1, Z2, Parallel, Series };
+// What a curve, a point or a marker belongs to: the colour every view gives it. A matching
+// network's are the chosen solution's, built with the exact values and with the E24 ones.
+enum class Trace { Z1, Z2, Parallel, Series, Match, MatchE24 };
 
 constexpr Trace TraceOf(Connection connection) {
     return connection == Connection::Parallel ? Trace::Parallel : Trace::Series;

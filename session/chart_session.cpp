@@ -10,7 +10,7 @@
 #include "arith/number_text.h"
 #include "calc/csv_writer.h"
 #include "calc/entry_boxes.h"
-#include "calc/match_load.h"
+#include "calc/match_in_file.h"
 #include "calc/measured_impedance.h"
 #include "chart/captions.h"
 #include "chart/chart_numbers.h"
@@ -67,6 +67,27 @@ long long StepsOf(PointStep step, long long page) {
             break;
     }
     return 0;
+}
+
+// A frequency of a file as it wrote it, in MHz: the text the box "f" shows for its point.
+std::string FileFrequencyText(const ImpedancePoint& point) {
+    return point.frequencyText.empty() ? EntryText(point.frequency) : point.frequencyText;
+}
+
+// The form's quantities beside a measured impedance; with that impedance matched alone, none of
+// the other's, which the design never reads: a box of it left wrong in the form stops nothing.
+GivenTexts QuantitiesForDesign(const FormState& form, const MeasuredLoad& measured,
+                               MatchedLoad load) {
+    GivenTexts given = QuantitiesBeside(form, measured.impedance);
+    const bool z1 = measured.impedance == Impedance::Z1;
+    if (load == (z1 ? MatchedLoad::Z1 : MatchedLoad::Z2)) {
+        for (const EntryBox box :
+             z1 ? std::array{BoxOf("R2"), BoxOf("L2"), BoxOf("C2"), BoxOf("X2")}
+                : std::array{BoxOf("R1"), BoxOf("L1"), BoxOf("C1"), BoxOf("X1")}) {
+            TextOf(given, box).clear();
+        }
+    }
+    return given;
 }
 
 }  // namespace
@@ -252,7 +273,7 @@ void ChartSession::SetPoint(std::size_t index) {
         // The marks stand at the chosen point of the file, and the design is made there: its
         // frequency fills the box "f".
         designFrequency_ = measured_->points[index].frequency;
-        appliedBoxes_.frequency = EntryText(*designFrequency_);
+        appliedBoxes_.frequency = FileFrequencyText(measured_->points[index]);
         ++revisions_.smith;
         Redesign(true);
     }
@@ -436,38 +457,37 @@ void ChartSession::DescribeMatching() {
 }
 
 MatchDesign ChartSession::DesignFor(const MatchRequest& request) const {
-    if (designFrequency_) {
-        return DesignAtFrequency(request, *designFrequency_);
+    if (measured_) {
+        // At the box's frequency, a point of the file being written as the file wrote it; else
+        // at the file's point designed for.
+        const std::vector<ImpedancePoint>& points = measured_->points;
+        std::string frequency;
+        if (designFrequency_) {
+            const auto at =
+                std::find_if(points.begin(), points.end(), [this](const ImpedancePoint& point) {
+                    return point.frequency == *designFrequency_;
+                });
+            frequency = at != points.end() ? FileFrequencyText(*at) : EntryText(*designFrequency_);
+        } else {
+            frequency = FileFrequencyText(points[MeasuredPoint()->index]);
+        }
+        return DesignInFile(request, frequency);
     }
-    if (const std::optional<MeasuredMatchPoint> point = MeasuredPoint()) {
-        return DesignMatchAtPoint(*response_, point->index, request);
+    if (designFrequency_) {
+        FormState form = *calculated_;
+        form.*RuleOf(BoxOf("f")).text = EntryText(*designFrequency_);
+        return DesignMatchFor(form, request);
     }
     return DesignMatchFor(*calculated_, request);
 }
 
-MatchDesign ChartSession::DesignAtFrequency(const MatchRequest& request, double frequency) const {
-    if (!measured_) {
-        FormState form = *calculated_;
-        form.*RuleOf(BoxOf("f")).text = EntryText(frequency);
-        return DesignMatchFor(form, request);
-    }
-    const std::vector<ImpedancePoint>& points = measured_->points;
-    // The first point at or above f; f lies within the file.
-    const auto above =
-        std::lower_bound(points.begin(), points.end(), frequency,
-                         [](const ImpedancePoint& point, double f) { return point.frequency < f; });
-    const auto index = static_cast<std::size_t>(above - points.begin());
-    if (above->frequency == frequency) {
-        return DesignMatchAtPoint(*response_, index, request);
-    }
-    // Between two points, on the straight line in R and X, as morvane-calc designs in a file.
-    const ComplexImpedance z = *MeasuredImpedanceAt(*measured_, frequency);
-    auto between = std::make_shared<MeasuredLoad>();
-    between->impedance = measured_->impedance;
-    between->fileName = measured_->fileName;
-    between->points = {{frequency, z.real(), z.imag()}};
-    const FrequencyResponse response = SweepMeasured(*Subject(), std::move(between));
-    return DesignMatchAtPoint(response, 0, request);
+// Between two points the load is on the straight line in R and X, and the band is reckoned with
+// the measured impedance at each frequency, within the file, as morvane-calc designs in a file.
+MatchDesign ChartSession::DesignInFile(const MatchRequest& request,
+                                       const std::string& frequency) const {
+    GivenTexts given = QuantitiesForDesign(*Subject(), *measured_, request.load);
+    TextOf(given, BoxOf("f")) = frequency;
+    return DesignMatchInFile(*measured_, given, request, DecimalMark());
 }
 
 // ---- State ----
@@ -659,6 +679,9 @@ std::vector<std::string> ChartSession::Caption(ChartTab tab) const {
             input.referenceText = referenceText_;
             input.more = SmithNotes();
             break;
+        case ChartTab::Swr:
+            input.referenceText = referenceText_;
+            break;
         case ChartTab::Table:
         case ChartTab::Matching:
             break;
@@ -671,19 +694,19 @@ std::string ChartSession::Csv() const {
         return {};
     }
     // Exactly what morvane-calc --csv writes for the same quantities and range.
-    std::string csv = CsvHeader();
+    std::string csv;
     if (measured_) {
         for (const ImpedancePoint& point : measured_->points) {
             AppendCsvRow(csv, RunMeasuredPoint(response_->given, measured_->impedance, point, ".",
                                                {}, measured_->fileName));
         }
-        return csv;
+    } else {
+        RunSweep(response_->given, BoxOf("f"), response_->sweep, ".",
+                 [&csv](std::size_t /*index*/, const CalculationOutcome& outcome) {
+                     AppendCsvRow(csv, outcome);
+                 });
     }
-    RunSweep(response_->given, BoxOf("f"), response_->sweep, ".",
-             [&csv](std::size_t /*index*/, const CalculationOutcome& outcome) {
-                 AppendCsvRow(csv, outcome);
-             });
-    return csv;
+    return WithExtraCsvColumns(CsvHeader(), csv, ExtraColumns());
 }
 
 std::string ChartSession::Touchstone(Connection connection) const {

@@ -15,10 +15,12 @@
 #include "calc/measured_load.h"
 #include "calc/measured_response.h"
 #include "calc/sweep.h"
+#include "chart/extra_columns.h"
 #include "chart/frequency_view.h"
 #include "chart/matching_view.h"
 #include "chart/measured_match_point.h"
 #include "chart/smith_view.h"
+#include "chart/swr_view.h"
 #include "session/chart_texts.h"
 
 namespace morvane {
@@ -182,6 +184,26 @@ class ChartSession {
     // with their SWRs, the band and the shape.
     std::string SolutionCopy() const;
 
+    // "ROS": the curves it draws, each |Gamma|^2 at every point of the sweep. Without a file,
+    // the parallel and the series against Z0; with one, the measured impedance against Z0;
+    // then, with a solution chosen in "Adattamento", the load behind its network against the
+    // source Z0 + jX0, with the exact values and with the E24 ones. A view that draws more
+    // (a line's other end) adds its traces here.
+    std::vector<SwrTrace> SwrTraces() const;
+    // The view of those traces, with the design frequency marked; none without a sweep. It
+    // changes with the counts of the sweep and of the Smith chart.
+    const SwrView* Swr() const;
+    // Under the plots of "ROS": the chosen point's readout, or how to choose one; and what a
+    // screen reader is told of them.
+    std::string SwrReadoutText() const;
+    std::string SwrPlotsDescription() const;
+    // The columns of "Tabella" and of "Salva dati…" after the calculation's own: a measured
+    // impedance's, then the chosen solution's SWR with the exact and the E24 values.
+    const std::vector<ExtraColumn>& ExtraColumns() const;
+    // "Salva Touchstone…" of the chosen solution: the S11 against Z0 of the load behind its
+    // network, at every point of the sweep; empty without a solution chosen.
+    std::string SolutionTouchstone(ValueSet values) const;
+
     // The lines under an exported picture of a view.
     std::vector<std::string> Caption(ChartTab tab) const;
     // The sweep as morvane-calc --csv writes it for the same quantities and range; the file
@@ -196,10 +218,13 @@ class ChartSession {
     void Redesign(bool keepSolution);
     void DescribeMatching();
     MatchDesign DesignFor(const MatchRequest& request) const;
-    // The design at the frequency of the box "f": at a point of the file, the point; between
-    // two, the load interpolated in R and X.
-    MatchDesign DesignAtFrequency(const MatchRequest& request, double frequency) const;
     void SetPoint(std::size_t index);
+    // The design at a point of a measured file, or between two: through calc/'s design in a
+    // file, at the frequency as the file wrote it.
+    MatchDesign DesignInFile(const MatchRequest& request, const std::string& frequency) const;
+    // "ROS" and the extra columns, made again when the sweep or the Smith chart changed.
+    void DescribeSwr() const;
+    std::vector<double> SweptFrequencies() const;
 
     std::optional<FormState> calculated_;
     // The form a measured impedance is combined with: as it stood when its file was opened,
@@ -225,6 +250,13 @@ class ChartSession {
     MatchingView matching_;
     std::optional<std::size_t> chosenSolution_;
     ChartRevisions revisions_;
+    struct SwrShown {
+        std::optional<unsigned> sweep;  // the counts it was made at
+        unsigned smith = 0;
+        std::optional<SwrView> view;
+        std::vector<ExtraColumn> columns;
+    };
+    mutable SwrShown swr_;
 };
 
 }  // namespace morvane

@@ -14,14 +14,16 @@ namespace morvane {
 // front end of the chart window takes them from here.
 inline constexpr std::string_view kChartWindowTitle = "Morvane: grafico";
 
-enum class ChartTab { Frequency, Smith, Table, Matching };
-inline constexpr std::array<std::string_view, 4> kChartTabCaptions = {
-    "Modulo e fase", "Carta di Smith", "Tabella", "Adattamento"};
+enum class ChartTab { Frequency, Smith, Table, Matching, Swr };
+inline constexpr std::array<std::string_view, 5> kChartTabCaptions = {
+    "Modulo e fase", "Carta di Smith", "Tabella", "Adattamento", "ROS"};
 
 inline constexpr std::string_view kFrequencyReadoutHint =
     "Punta una curva, o usa le frecce sul grafico, per leggere i valori di un punto.";
 inline constexpr std::string_view kSmithReadoutHint =
     "Punta un'impedenza o un percorso, o usa le frecce sulla carta, per leggerne i valori.";
+inline constexpr std::string_view kSwrReadoutHint =
+    "Punta una curva, o usa le frecce sul grafico, per leggere il ROS di un punto.";
 // Under a list of solutions of which none is chosen.
 inline constexpr std::string_view kChooseSolutionHint =
     "Scegli una soluzione nell'elenco per vederne lo schema e il percorso sulla carta di Smith.";
@@ -46,6 +48,11 @@ inline constexpr std::string_view kSaveTouchstoneName = "morvane-s11.s1p";
 inline constexpr std::string_view kParallelTouchstoneFilter =
     "Touchstone, S11 del parallelo (*.s1p)";
 inline constexpr std::string_view kSeriesTouchstoneFilter = "Touchstone, S11 della serie (*.s1p)";
+// With a solution chosen in "Adattamento": the load behind its network.
+inline constexpr std::string_view kMatchTouchstoneFilter =
+    "Touchstone, S11 del carico con la rete scelta, valori esatti (*.s1p)";
+inline constexpr std::string_view kMatchE24TouchstoneFilter =
+    "Touchstone, S11 del carico con la rete scelta, valori E24 (*.s1p)";
 inline constexpr std::string_view kOpenMeasuredTitle = "Carico misurato";
 inline constexpr std::string_view kMeasuredZ1Filter =
     "Z1 misurata, Touchstone a una porta (*.s1p *.S1P)";

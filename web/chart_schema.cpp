@@ -36,9 +36,13 @@ const char* TraceName(Trace trace) {
         case Trace::Parallel:
             return "parallel";
         case Trace::Series:
+            return "series";
+        case Trace::Match:
+            return "match";
+        case Trace::MatchE24:
             break;
     }
-    return "series";
+    return "matchE24";
 }
 
 const char* MarkerKindName(MarkerKind kind) {
@@ -75,7 +79,8 @@ const char* PartKindName(SchematicPart::Kind kind) {
     return "load";
 }
 
-constexpr std::array kTraces = {Trace::Z1, Trace::Z2, Trace::Parallel, Trace::Series};
+constexpr std::array kTraces = {Trace::Z1,     Trace::Z2,    Trace::Parallel,
+                                Trace::Series, Trace::Match, Trace::MatchE24};
 constexpr std::array kMarkerKinds = {MarkerKind::CalculatedFrequency, MarkerKind::Resonance};
 constexpr std::array kLegendKinds = {
     LegendEntry::Kind::Curve, LegendEntry::Kind::CalculatedFrequency, LegendEntry::Kind::Resonance};

@@ -43,10 +43,11 @@ const narrowScreen = matchMedia('not all and (min-width: 662px)');
 // The chart window's colours: one a connection or an impedance, its labels darker.
 const traceColours = {
     z1: 'rgb(0,130,60)', z2: 'rgb(150,40,150)', parallel: 'rgb(0,90,170)',
-    series: 'rgb(200,80,0)',
+    series: 'rgb(200,80,0)', match: 'rgb(200,0,0)', matchE24: 'rgb(40,40,40)',
 };
 const labelColours = {
     z1: 'rgb(0,93,43)', z2: 'rgb(107,29,107)', parallel: 'rgb(0,64,121)', series: 'rgb(143,57,0)',
+    match: 'rgb(143,0,0)', matchE24: 'rgb(40,40,40)',
 };
 const calculatedColour = 'rgb(90,90,90)';
 const gridColour = 'rgb(170,170,170)';
