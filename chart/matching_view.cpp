@@ -136,12 +136,27 @@ std::string StandardLine(std::string_view series, const MatchSolution& solution,
     return line;
 }
 
-std::string BandLine(const MatchSolution& solution, double f, std::string_view mark) {
+// Within a file the search stops at its ends where they come before f / 100 or 100 f: an edge
+// beyond is beyond the file, as morvane-calc says it.
+std::string BandLine(const MatchSolution& solution, const MatchDesign& design,
+                     std::string_view mark) {
+    const double f = design.frequency;
+    const std::optional<FrequencyRange>& file = design.bandWithinFile;
     std::string line = "ROS fino a 2 ";
-    line += solution.band.from ? "da " + FrequencyText(*solution.band.from, mark)
-                               : "da sotto " + FrequencyText(f / kBandReach, mark);
-    line += solution.band.to ? " a " + FrequencyText(*solution.band.to, mark)
-                             : " a oltre " + FrequencyText(f * kBandReach, mark);
+    if (solution.band.from) {
+        line += "da " + FrequencyText(*solution.band.from, mark);
+    } else if (file && file->lowest > f / kBandReach) {
+        line += "dall'inizio del file, " + FrequencyText(file->lowest, mark) + ",";
+    } else {
+        line += "da sotto " + FrequencyText(f / kBandReach, mark);
+    }
+    if (solution.band.to) {
+        line += " a " + FrequencyText(*solution.band.to, mark);
+    } else if (file && file->highest < f * kBandReach) {
+        line += " alla fine del file, " + FrequencyText(file->highest, mark);
+    } else {
+        line += " a oltre " + FrequencyText(f * kBandReach, mark);
+    }
     return line;
 }
 
@@ -197,9 +212,9 @@ MatchingSolutionView SolutionView(std::size_t number, const MatchSolution& solut
         elements.push_back(ElementName(element) + " " +
                            ComponentValueText(element.component, element.value, mark));
     }
-    view.lines = {
-        StandardLine("E12", solution, true, mark), StandardLine("E24", solution, false, mark),
-        BandLine(solution, design.frequency, mark), std::string(ShapeLine(solution.shape))};
+    view.lines = {StandardLine("E12", solution, true, mark),
+                  StandardLine("E24", solution, false, mark), BandLine(solution, design, mark),
+                  std::string(ShapeLine(solution.shape))};
 
     view.description = "Dalla sorgente Z0 al carico ";
     view.description += MatchedLoadSymbol(design.matchedLoad);

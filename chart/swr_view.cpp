@@ -19,7 +19,12 @@ namespace {
 constexpr double kLeastSwrTop = 2.5;
 constexpr double kMostSwrTop = 100.0;
 constexpr double kRoom = 1.1;
+// The return loss axis reaches at least 10 dB and at most 60 dB: a network's exact values
+// match to the doubles' rounding, a return loss of hundreds of dB that would flatten the rest.
 constexpr double kLeastReturnLossTop = 10.0;
+constexpr double kMostReturnLossTop = 60.0;
+// Beyond this a return loss is written as such: its digits would be the doubles' rounding.
+constexpr double kLargestReturnLossShown = 100.0;
 
 std::optional<double> Finite(double value) {
     return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
@@ -85,7 +90,10 @@ std::string SwrValueText(double squaredReflection, std::string_view decimalMark)
 
 std::string ReturnLossText(double squaredReflection, std::string_view decimalMark) {
     const double loss = ReturnLoss(squaredReflection);
-    return std::isfinite(loss) ? FixedText(loss, 2, decimalMark) + " dB" : std::string("infinita");
+    if (!(loss <= kLargestReturnLossShown)) {
+        return "oltre " + FixedText(kLargestReturnLossShown, 0, decimalMark) + " dB";
+    }
+    return FixedText(loss, 2, decimalMark) + " dB";
 }
 
 SwrView DescribeSwrView(const std::vector<SwrTrace>& traces, const FrequencyView& frequency,
@@ -103,6 +111,7 @@ SwrView DescribeSwrView(const std::vector<SwrTrace>& traces, const FrequencyView
         lossTop = std::max(lossTop, Largest(losses.back()).value_or(0.0) * kRoom);
     }
     swrTop = std::min(swrTop, kMostSwrTop);
+    lossTop = std::min(lossTop, kMostReturnLossTop);
     const Axis& x = frequency.modulus.x;
     view.swr = {
         "ROS in frequenza", x, LogarithmicAxis("ROS", 1.0, swrTop, decimalMark), {}, {}, {}};

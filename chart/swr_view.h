@@ -43,7 +43,7 @@ std::string SwrReadout(const std::vector<SwrTrace>& traces, std::size_t index, d
 
 // A standing wave ratio as the views write it, three decimals ("1,016"), or "infinito".
 std::string SwrValueText(double squaredReflection, std::string_view decimalMark);
-// A return loss in dB, two decimals ("36,03 dB"), or "infinita".
+// A return loss in dB, two decimals ("36,03 dB"); beyond 100 dB, "oltre 100 dB".
 std::string ReturnLossText(double squaredReflection, std::string_view decimalMark);
 
 }  // namespace morvane
