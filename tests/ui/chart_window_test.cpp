@@ -1524,7 +1524,9 @@ class ChartWindowTest : public QObject {
         return notes;
     }
 
-    FrequencyCharts* Charts() const { return Window()->Chart()->findChild<FrequencyCharts*>(); }
+    FrequencyCharts* Charts() const {
+        return Window()->Chart()->findChild<FrequencyCharts*>("frequencyCharts");
+    }
 
     // The labelled ticks of an axis, as the plots draw them.
     static QStringList LabelsOf(const Axis& axis) {

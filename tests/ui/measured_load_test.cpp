@@ -171,11 +171,14 @@ class MeasuredLoadTest : public QObject {
         QList<QStringList> rows;
         for (int row = 0; row < copied.size(); ++row) {
             QStringList columns = printed[row].split(' ', Qt::SkipEmptyParts);
-            columns.removeAt(1);  // R1, the measured resistance
-            columns.removeAt(1);  // X1
-            columns.removeAt(1);  // X2
+            const QString r1 = columns.takeAt(1);  // R1, the measured resistance
+            const QString x1 = columns.takeAt(1);  // X1
+            columns.removeAt(1);                   // X2
             columns[0] = WithMark(columns[0]);
             columns << "";  // no message
+            // Then the measured impedance itself: 30 - j40, 50, 30 + j40 and 150 ohm.
+            columns << r1 << x1 << WithMark(row == 3 ? "150.00E+00" : "500.00E-01")
+                    << WithMark(QStringList{"-53.1", "00.0", "53.1", "00.0"}[row]);
             QCOMPARE(copied[row].split('\t'), columns);
             rows << columns;
         }
@@ -238,7 +241,9 @@ class MeasuredLoadTest : public QObject {
             columns.removeAt(1);  // X2
             columns[0] = WithMark(columns[0]);
             columns << "";
-            QCOMPARE(copied[row].split('\t'), columns);
+            // The measured impedance's own columns follow.
+            QCOMPARE(copied[row].split('\t').mid(0, 10), columns);
+            QCOMPARE(copied[row].split('\t').size(), 14);
         }
 
         tabs->setCurrentIndex(3);
@@ -490,7 +495,8 @@ class MeasuredLoadTest : public QObject {
         QCOMPARE(saved.readAll(), expected);
     }
 
-    // "Salva dati…" of a measured sweep is morvane-calc --csv for the same file.
+    // "Salva dati…" of a measured sweep is morvane-calc --csv for the same file, with the
+    // measured impedance's modulus and phase after its columns.
     void savedDataIsMorvaneCalcsCsv() {
         CalculateAndOpenChart();
         OpenMeasured(antenna_, 0);
@@ -499,9 +505,15 @@ class MeasuredLoadTest : public QObject {
         ClickOn(Chart()->findChild<QAbstractButton*>("saveData"));
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        const QByteArray expected =
-            RunCalc({"--csv", "Z1=" + antenna_, "R2=20", "L2=2"}).out.toUtf8();
-        QCOMPARE(expected.count('\n'), 5);
+        const QList<QByteArray> printed =
+            RunCalc({"--csv", "Z1=" + antenna_, "R2=20", "L2=2"}).out.toUtf8().split('\n');
+        QCOMPARE(printed.size(), 6);
+        const QList<QByteArray> more = {",M1,P1\r", ",50,-53.13010235415598\r", ",50,0\r",
+                                        ",50,53.13010235415598\r", ",150,0\r"};
+        QByteArray expected;
+        for (int line = 0; line < more.size(); ++line) {
+            expected += printed[line].chopped(1) + more[line] + '\n';
+        }
         QCOMPARE(saved.readAll(), expected);
     }
 
@@ -539,12 +551,10 @@ class MeasuredLoadTest : public QObject {
                           "vicino a f = 12.000 MHz del calcolo.\nPer progettare a un altro "
                           "punto del file, sceglilo in «Modulo e fase» o nella «Carta di Smith», "
                           "con il puntatore o con le frecce."));
-        const QString heldBesideCoil =
-            "\nSorgente: Z0 = 50.000 Ω + j0 Ω\nL'impedenza misurata è quella del "
-            "punto scelto e resta uguale a ogni frequenza: la banda segue la rete e i "
-            "componenti dell'altra impedenza.";
+        // The band follows the file, point by point: nothing is held at the chosen one.
+        const QString source = "\nSorgente: Z0 = 50.000 Ω + j0 Ω";
         const QString at10 = "Carico a 10.000 MHz: Zp = 60.000 Ω + j20.000 Ω";
-        QCOMPARE(ChartLabel("matchingHeader")->text(), WithMark(at10 + heldBesideCoil));
+        QCOMPARE(ChartLabel("matchingHeader")->text(), WithMark(at10 + source));
         // At 10 MHz the series coil of 28.868 Ω is 459.44 nH; the shunt capacitor takes
         // 1/115.47 + 1/200 S, 217.41 pF. Or a series capacitor of 28.868 Ω, 551.33 pF, and a
         // shunt coil of 1 / (1/115.47 - 1/200 S), 4.3482 µH.
@@ -566,7 +576,7 @@ class MeasuredLoadTest : public QObject {
         QVERIFY(MeasuredPointLine().startsWith(
             WithMark("Misura: carico.s1p come Z1, punto 2 di 3, a 10.000 MHz, scelto sui "
                      "grafici.\n")));
-        QCOMPARE(ChartLabel("matchingHeader")->text(), WithMark(at10 + heldBesideCoil));
+        QCOMPARE(ChartLabel("matchingHeader")->text(), WithMark(at10 + source));
 
         // At 20 MHz: the series coil 229.72 nH, the shunt capacitor 1/115.47 - 1/200 S, 29.127
         // pF; or the series capacitor 275.66 pF and the shunt coil 1 / (1/115.47 + 1/200 S),
@@ -577,7 +587,7 @@ class MeasuredLoadTest : public QObject {
             WithMark("Misura: carico.s1p come Z1, punto 3 di 3, a 20.000 MHz, scelto sui "
                      "grafici.\n")));
         QCOMPARE(ChartLabel("matchingHeader")->text(),
-                 WithMark("Carico a 20.000 MHz: Zp = 60.000 Ω − j20.000 Ω" + heldBesideCoil));
+                 WithMark("Carico a 20.000 MHz: Zp = 60.000 Ω − j20.000 Ω" + source));
         QCOMPARE(Schematics(), WithMarks({"Dalla sorgente Z0 al carico Zp: L in serie 229.72 nH, "
                                           "C in derivazione 29.127 pF.",
                                           "Dalla sorgente Z0 al carico Zp: C in serie 275.66 pF, "
@@ -596,9 +606,7 @@ class MeasuredLoadTest : public QObject {
         QCOMPARE(load->currentText(), QString("Z1"));
         QCOMPARE(ChartLabel("matchingHeader")->text(),
                  WithMark("Carico a 20.000 MHz: Z1 = 100.00 Ω − j100.00 Ω\n"
-                          "Sorgente: Z0 = 50.000 Ω + j0 Ω\nIl carico misurato è quello "
-                          "del punto scelto e resta uguale a ogni frequenza: la banda segue "
-                          "soltanto la rete."));
+                          "Sorgente: Z0 = 50.000 Ω + j0 Ω"));
         list->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
         CheckMatchPathFrom("Z1", {7.0 / 13, -4.0 / 13});
@@ -774,7 +782,9 @@ class MeasuredLoadTest : public QObject {
     }
 
     ChartWindow* Chart() const { return Window()->Chart(); }
-    FrequencyCharts* Charts() const { return Chart()->findChild<FrequencyCharts*>(); }
+    FrequencyCharts* Charts() const {
+        return Chart()->findChild<FrequencyCharts*>("frequencyCharts");
+    }
     SmithChart* Smith() const { return Chart()->findChild<SmithChart*>(); }
     QLabel* ChartLabel(const char* name) const { return Chart()->findChild<QLabel*>(name); }
     QLineEdit* ChartBox(const char* name) const { return Chart()->findChild<QLineEdit*>(name); }
