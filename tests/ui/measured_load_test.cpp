@@ -517,6 +517,84 @@ class MeasuredLoadTest : public QObject {
         QCOMPARE(saved.readAll(), expected);
     }
 
+    // The dipole's job from the keyboard, with nothing typed in the form: the file opened, f
+    // typed in "Adattamento", the first L network chosen; "ROS" then reads its SWR across the
+    // file at the design point, the table lists it, and "Salva Touchstone…" writes the antenna
+    // behind its E24 parts. The network and band are morvane-calc's for
+    // --adatta Z1 f=7.1 Z1=dipolo40m.s1p: 360 pF shunt, 430 nH series, ROS 1.016, band 6.9108 to
+    // 7.2899 MHz.
+    void theDipoleEndsWithItsE24NetworkAndItsSwrAcrossTheFile() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(Chart()));
+        OpenMeasured(QString(MORVANE_TEST_DATA) + "/dipolo40m.s1p", 0);
+        ShowTab(3);
+        auto* f = ChartBox("designFrequency");
+        ClickOn(f);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f));
+        f->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), "7.1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY2(ChartLabel("matchingHeader")
+                     ->text()
+                     .startsWith(WithMark("Carico a 7.1000 MHz: Z1 = 30.000 Ω + j5.5124 Ω")),
+                 qPrintable(ChartLabel("matchingHeader")->text()));
+        auto* list = Chart()->findChild<QListWidget*>("matchingSolutions");
+        ClickOn(list->viewport(), list->visualItemRect(list->item(0)).center());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QCOMPARE(list->currentRow(), 0);
+        const QString lines = ChartLabel("matchingLines")->text();
+        QVERIFY2(lines.contains(WithMark("E24: 360.00 pF, 430.00 nH; ROS 1.016")),
+                 qPrintable(lines));
+        QVERIFY2(lines.contains(WithMark("ROS fino a 2 da 6.9108 MHz a 7.2899 MHz")),
+                 qPrintable(lines));
+
+        ShowTab(4);
+        auto* swr = Chart()->findChild<QWidget*>("swrChart");
+        QCOMPARE(swr->accessibleName(), QString("ROS in frequenza"));
+        QCOMPARE(Chart()->findChild<QWidget*>("returnLossChart")->accessibleName(),
+                 QString("Perdita di ritorno in frequenza"));
+        ClickOn(swr, {2, 2});
+        QTRY_COMPARE(QApplication::focusWidget(), swr);
+        // From the design point, chosen with f, one point up and back.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        const QString at71 = WithMark(
+            "f = 7.1000 MHz: Z1 misurata ROS 1.698, RL 11.74 dB; rete, valori esatti ROS 1.000, "
+            "RL oltre 100 dB; rete, valori E24 ROS 1.016, RL 41.81 dB");
+        QCOMPARE(ChartLabel("swrReadout")->text(), at71);
+        QCOMPARE(swr->accessibleDescription(), at71);
+
+        ShowTab(2);
+        auto* table = Chart()->findChild<QTableView*>("sweepTable");
+        QAbstractItemModel* model = table->model();
+        QCOMPARE(model->columnCount(), 16);
+        QCOMPARE(model->headerData(15, Qt::Horizontal).toString(), QString("ROS rete E24"));
+        QCOMPARE(model->index(60, 0).data().toString(), WithMark("7.1"));
+        QCOMPARE(model->index(60, 15).data().toString(), WithMark("1.016"));
+
+        const QString path = folder_->filePath("dipolo-adattato.s1p");
+        auto seen = std::make_shared<SeenDialog>();
+        ChooseInNextDialog(path, 3, seen);
+        ClickOn(Chart()->findChild<QAbstractButton*>("saveTouchstone"));
+        QCOMPARE(seen->filters,
+                 (QStringList{
+                     "Touchstone, S11 del parallelo (*.s1p)", "Touchstone, S11 della serie (*.s1p)",
+                     "Touchstone, S11 del carico con la rete scelta, valori esatti (*.s1p)",
+                     "Touchstone, S11 del carico con la rete scelta, valori E24 (*.s1p)"}));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QStringList written = QString::fromUtf8(saved.readAll()).split('\n');
+        QCOMPARE(written[0], QString("! Morvane: S11 di Z1 con la rete scelta, valori E24, "
+                                     "progettata a f = 7.1 MHz, riferito a 50 ohm"));
+        const int option = written.indexOf("# MHZ S RI R 50");
+        QVERIFY(option > 0);
+        QCOMPARE(written.size(), option + 1 + 101 + 1);  // the points, and the last line's end
+        const QStringList at = written[option + 1 + 60].split(' ');
+        QCOMPARE(at[0], QString("7.1"));
+        const double gamma = std::hypot(at[1].toDouble(), at[2].toDouble());
+        QCOMPARE(QString::number((1 + gamma) / (1 - gamma), 'f', 3), QString("1.016"));
+    }
+
     // "Adattamento" with a measured Z1: at the file's point nearest to the form's f until one is
     // chosen on the plots, then at each point chosen, the solution chosen kept; Applica designs
     // there too; "Rimuovi misura" returns to the form's load. The L networks from the textbook: Zp
