@@ -75,6 +75,12 @@ inline constexpr std::array kPageChoiceLists = {
                {"S11 del parallelo", "S11 della serie"}},
 };
 
+// The page's list of Touchstone files offers these too while a solution is chosen, after the
+// connections: the load behind its network with the exact values, and with the E24 ones.
+inline constexpr std::array<std::string_view, 2> kPageSolutionTouchstoneItems = {
+    "S11 del carico con la rete scelta, valori esatti",
+    "S11 del carico con la rete scelta, valori E24"};
+
 // A file that could not be written, and why when the system says.
 inline std::string WriteFailedMessage(std::string_view path, std::string_view reason = {}) {
     std::string message = "Non è stato possibile scrivere il file «";

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "chart/frequency_view.h"
+#include "chart/swr_view.h"
 #include "chart/schematic_shapes.h"
 #include "chart/smith_view.h"
 #include "web/js_values.h"
@@ -224,6 +225,10 @@ EMSCRIPTEN_BINDINGS(morvane_chart_descriptions) {
         .field("curves", &ListOf<&Plot::curves>, &TakeList<&Plot::curves>)
         .field("markers", &ListOf<&Plot::markers>, &TakeList<&Plot::markers>)
         .field("legend", &ListOf<&Plot::legend>, &TakeList<&Plot::legend>);
+    value_object<SwrView>("SwrView")
+        .field("swr", &SwrView::swr)
+        .field("returnLoss", &SwrView::returnLoss)
+        .field("description", &SwrView::description);
     value_object<FrequencyView>("FrequencyView")
         .field("modulus", &FrequencyView::modulus)
         .field("phase", &FrequencyView::phase)
