@@ -1,0 +1,259 @@
+// SPDX-FileCopyrightText: 2026 The Morvane project
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// "ROS" as data: its texts, its axes' reach, its gaps and its marker; the columns it adds to
+// the table and the CSV.
+#include "chart/swr_view.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "calc/matched_sweep.h"
+#include "calc/measured_response.h"
+#include "case_name.h"
+#include "chart/chart_forms.h"
+#include "chart/extra_columns.h"
+#include "chart/ticks.h"
+
+namespace morvane {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Three points at 1, 2 and 3 MHz across a linear axis.
+FrequencyView ThreePoints() {
+    FrequencyView view;
+    view.modulus.x = LinearAxis("f [MHz]", 1.0, 3.0, ",");
+    view.pointX = {0.0, 0.5, 1.0};
+    return view;
+}
+
+// |Gamma|^2 of an SWR: Gamma = (s - 1) / (s + 1).
+double SquaredOf(double swr) {
+    const double gamma = (swr - 1.0) / (swr + 1.0);
+    return gamma * gamma;
+}
+
+struct TextCase {
+    const char* name;
+    double squared;
+    const char* swr;
+    const char* returnLoss;
+};
+MORVANE_PRINTS_AS_NAME(TextCase)
+
+const TextCase kTexts[] = {
+    {"AMatch", 0.0, "1,000", "oltre 100 dB"},
+    {"SwrTwo", 1.0 / 9.0, "2,000", "9,54 dB"},
+    {"TwentyDecibels", 0.01, "1,222", "20,00 dB"},
+    {"AHundredDecibelsIsStillWritten", 1e-10, "1,000", "100,00 dB"},
+    {"BeyondAHundredDecibels", 1e-11, "1,000", "oltre 100 dB"},
+    {"TotalReflection", 1.0, "infinito", "0,00 dB"},
+};
+
+class SwrTextTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(SwrTextTest, SwrAndReturnLoss) {
+    EXPECT_EQ(SwrValueText(GetParam().squared, ","), GetParam().swr);
+    EXPECT_EQ(ReturnLossText(GetParam().squared, ","), GetParam().returnLoss);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SwrTextTest, testing::ValuesIn(kTexts),
+                         testing_support::CaseName<TextCase>);
+
+struct ReachCase {
+    const char* name;
+    double largestSwr;
+    double smallestSquared;  // the best match of the trace, for the return loss's reach
+    double swrTop;
+    double returnLossTop;
+};
+MORVANE_PRINTS_AS_NAME(ReachCase)
+
+const ReachCase kReaches[] = {
+    // SWR 2 always in sight, 10 dB at least.
+    {"SwrTwoAndTenDecibelsAlwaysInSight", 2.2, SquaredOf(2.1), 2.5, 10.0},
+    {"ALargerSwrWithRoomAbove", 3.0, 1e-4, 3.3, 44.0},
+    {"AtMostAHundred", 1000.0, 1e-8, 100.0, 60.0},
+};
+
+class SwrReachTest : public testing::TestWithParam<ReachCase> {};
+
+TEST_P(SwrReachTest, TheAxesReachAsFarAsTheCurves) {
+    const ReachCase& row = GetParam();
+    const SwrTrace trace{
+        "Z1 misurata",
+        Trace::Z1,
+        {SquaredOf(row.largestSwr), row.smallestSquared, SquaredOf(row.largestSwr)}};
+    const SwrView view = DescribeSwrView({trace}, ThreePoints(), std::nullopt, "Z0 = 50 Ω", ",");
+    EXPECT_EQ(view.swr.y.low, 1.0);
+    EXPECT_NEAR(view.swr.y.high, row.swrTop, 1e-9);
+    EXPECT_TRUE(view.swr.y.logarithmic);
+    EXPECT_EQ(view.returnLoss.y.low, 0.0);
+    EXPECT_NEAR(view.returnLoss.y.high, row.returnLossTop, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reaches, SwrReachTest, testing::ValuesIn(kReaches),
+                         testing_support::CaseName<ReachCase>);
+
+TEST(SwrView, APointWithoutAValueIsAGapAndATotalReflectionLeavesTheSwrPlot) {
+    const SwrTrace trace{"rete, valori esatti", Trace::Match, {0.0, kNaN, 1.0}};
+    const SwrView view = DescribeSwrView({trace}, ThreePoints(), std::nullopt, "Z0 = 50 Ω", ",");
+    ASSERT_EQ(view.swr.curves.size(), 1u);
+    ASSERT_EQ(view.swr.curves[0].runs.size(), 1u);
+    EXPECT_EQ(view.swr.curves[0].runs[0].first, 0u);
+    EXPECT_EQ(view.swr.curves[0].runs[0].points.size(), 1u);
+    // The total reflection has a return loss of 0 dB: on the plot's floor.
+    ASSERT_EQ(view.returnLoss.curves[0].runs.size(), 1u);
+    EXPECT_EQ(view.returnLoss.curves[0].runs[0].first, 2u);
+    EXPECT_EQ(view.returnLoss.curves[0].runs[0].points[0].y, 0.0);
+    EXPECT_EQ(view.swr.curves[0].trace, Trace::Match);
+}
+
+struct MarkerCase {
+    const char* name;
+    std::optional<double> design;
+    std::size_t markers;
+};
+MORVANE_PRINTS_AS_NAME(MarkerCase)
+
+const MarkerCase kMarkers[] = {
+    {"InsideTheSweep", 2.5, 1}, {"AtItsEnd", 3.0, 1}, {"AtItsStart", 1.0, 1},
+    {"BelowIt", 0.5, 0},        {"AboveIt", 3.5, 0},  {"NoDesign", std::nullopt, 0},
+};
+
+class SwrMarkerTest : public testing::TestWithParam<MarkerCase> {};
+
+TEST_P(SwrMarkerTest, TheDesignFrequencyIsMarkedWhereTheSweepReaches) {
+    const MarkerCase& row = GetParam();
+    const SwrTrace trace{"Zp parallelo", Trace::Parallel, {0.0, 0.0, 0.0}};
+    const SwrView view = DescribeSwrView({trace}, ThreePoints(), row.design, "Z0 = 50 Ω", ",");
+    for (const Plot* plot : {&view.swr, &view.returnLoss}) {
+        ASSERT_EQ(plot->markers.size(), row.markers);
+        ASSERT_EQ(plot->legend.size(), 1 + row.markers);
+        EXPECT_EQ(plot->legend[0].text, "Zp parallelo");
+        if (row.markers > 0) {
+            EXPECT_NEAR(plot->markers[0].x, (*row.design - 1.0) / 2.0, 1e-12);
+            EXPECT_EQ(plot->markers[0].kind, MarkerKind::CalculatedFrequency);
+            EXPECT_EQ(plot->legend[1].text, "f di progetto");
+            EXPECT_EQ(plot->legend[1].kind, LegendEntry::Kind::CalculatedFrequency);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Markers, SwrMarkerTest, testing::ValuesIn(kMarkers),
+                         testing_support::CaseName<MarkerCase>);
+
+TEST(SwrView, TheDescriptionAndTheReadoutNameEveryTrace) {
+    const std::vector<SwrTrace> traces = {
+        {"Z1 misurata", Trace::Z1, {SquaredOf(3.0), SquaredOf(1.5), SquaredOf(2.0)}},
+        {"rete, valori E24", Trace::MatchE24, {kNaN, kNaN, kNaN}},
+    };
+    const SwrView view = DescribeSwrView(traces, ThreePoints(), 2.0, "Z0 = 50 Ω", ",");
+    EXPECT_EQ(view.swr.name, "ROS in frequenza");
+    EXPECT_EQ(view.returnLoss.name, "Perdita di ritorno in frequenza");
+    EXPECT_EQ(view.swr.y.title, "ROS");
+    EXPECT_EQ(view.returnLoss.y.title, "RL [dB]");
+    EXPECT_EQ(view.description,
+              "ROS e perdita di ritorno contro Z0 = 50 Ω da 1,0000 MHz a 3,0000 MHz, f di "
+              "progetto 2,0000 MHz. Z1 misurata: ROS da 1,500 a 3,000. rete, valori E24: nessun "
+              "valore.");
+    EXPECT_EQ(SwrReadout(traces, 1, 2.0, ","),
+              "f = 2,0000 MHz: Z1 misurata ROS 1,500, RL 13,98 dB; rete, valori E24 \u2014");
+}
+
+TEST(SwrReflection, AgainstARealReference) {
+    EXPECT_EQ(SquaredReflectionAgainst({50.0, 0.0}, 50.0), 0.0);
+    EXPECT_DOUBLE_EQ(SquaredReflectionAgainst({150.0, 0.0}, 50.0), 0.25);
+    // (j50 - 50) / (j50 + 50) has a modulus of 1.
+    EXPECT_DOUBLE_EQ(SquaredReflectionAgainst({0.0, 50.0}, 50.0), 1.0);
+    EXPECT_DOUBLE_EQ(SquaredReflectionAgainst({25.0, 0.0}, 50.0), 1.0 / 9.0);
+    EXPECT_DOUBLE_EQ(ReturnLoss(0.01), 20.0);
+    EXPECT_EQ(ReturnLoss(1.0), 0.0);
+}
+
+// ---- "Modulo e fase" with a measured load ----
+
+TEST(MeasuredCurves, TheLoadItselfBesideTheConnections) {
+    auto load = std::make_shared<MeasuredLoad>();
+    load->impedance = Impedance::Z1;
+    load->fileName = "antenna.s1p";
+    // 30 - j40 ohm, a short circuit and an open one.
+    load->points = {{1.0, 30.0, -40.0, "1"},
+                    {2.0, 0.0, 0.0, "2"},
+                    {3.0, std::numeric_limits<double>::infinity(), 0.0, "3"}};
+    const FrequencyResponse response = SweepMeasured(testing_support::TwoCoils("."), load);
+    const FrequencyView view = DescribeFrequencyView(response, std::nullopt, ".");
+    ASSERT_EQ(view.modulus.curves.size(), 3u);
+    ASSERT_EQ(view.phase.curves.size(), 3u);
+    const Curve& modulus = view.modulus.curves[2];
+    const Curve& phase = view.phase.curves[2];
+    EXPECT_EQ(modulus.name, "|Z1| misurata");
+    EXPECT_EQ(phase.name, "\u03C61 misurata");
+    EXPECT_EQ(modulus.trace, Trace::Z1);
+    EXPECT_EQ(view.modulus.legend[2].text, "|Z1| misurata");
+    // No modulus of the short on a logarithmic axis, nothing of the open circuit.
+    ASSERT_EQ(modulus.runs.size(), 1u);
+    ASSERT_EQ(modulus.runs[0].points.size(), 1u);
+    EXPECT_DOUBLE_EQ(modulus.runs[0].points[0].y, AxisPosition(view.modulus.y, 50.0));
+    ASSERT_EQ(phase.runs.size(), 1u);
+    ASSERT_EQ(phase.runs[0].points.size(), 2u);
+    EXPECT_DOUBLE_EQ(phase.runs[0].points[0].y,
+                     AxisPosition(view.phase.y, std::atan2(-40.0, 30.0) * 180.0 / M_PI));
+    // The axes take the measured values in: 50 ohm lies within the moduli's span.
+    EXPECT_LT(view.modulus.y.low, 50.0);
+    EXPECT_GT(view.modulus.y.high, 50.0);
+}
+
+// ---- The table's and the CSV's columns ----
+
+TEST(ExtraColumns, AMeasuredImpedancesRXModulusAndPhase) {
+    MeasuredLoad load;
+    load.impedance = Impedance::Z2;
+    load.points = {{1.0, 30.0, -40.0}, {2.0, std::numeric_limits<double>::infinity(), 0.0}};
+    const std::vector<ExtraColumn> columns = MeasuredColumns(load, ",");
+    ASSERT_EQ(columns.size(), 4u);
+    EXPECT_EQ(columns[0].header, "R2 misurata [\u03A9]");
+    EXPECT_EQ(columns[1].header, "X2 misurata [\u03A9]");
+    EXPECT_EQ(columns[2].header, "|Z2| misurata [\u03A9]");
+    EXPECT_EQ(columns[3].header, "\u03C62 misurata [\u00B0]");
+    EXPECT_EQ(columns[0].csvName, "");
+    EXPECT_EQ(columns[1].csvName, "");
+    EXPECT_EQ(columns[2].csvName, "M2");
+    EXPECT_EQ(columns[3].csvName, "P2");
+    EXPECT_EQ(columns[0].cells, (std::vector<std::string>{"300,00E-01", ""}));
+    EXPECT_EQ(columns[1].cells, (std::vector<std::string>{"-400,00E-01", ""}));
+    EXPECT_EQ(columns[2].cells, (std::vector<std::string>{"500,00E-01", ""}));
+    EXPECT_EQ(columns[3].cells, (std::vector<std::string>{"-53,1", ""}));
+    EXPECT_EQ(columns[2].csvCells, (std::vector<std::string>{"50", ""}));
+    EXPECT_EQ(columns[3].csvCells, (std::vector<std::string>{"-53.13010235415598", ""}));
+}
+
+TEST(ExtraColumns, ASwrColumnLeavesEmptyWhatHasNoValue) {
+    const SwrTrace trace{"rete, valori E24", Trace::MatchE24, {0.0, kNaN, 1.0}};
+    const ExtraColumn column = SwrColumn(trace, "ROS rete E24", "ros_rete_e24", ",");
+    EXPECT_EQ(column.header, "ROS rete E24");
+    EXPECT_EQ(column.csvName, "ros_rete_e24");
+    EXPECT_EQ(column.cells, (std::vector<std::string>{"1,000", "", "infinito"}));
+    EXPECT_EQ(column.csvCells, (std::vector<std::string>{"1", "", "inf"}));
+}
+
+TEST(ExtraColumns, TheCsvGainsTheNamedColumnsAtTheRight) {
+    const std::string header = "f,messaggio\r\n";
+    const std::string rows = "1,\r\n2,\"a, b\"\r\n";
+    EXPECT_EQ(WithExtraCsvColumns(header, rows, {}), header + rows);
+    const std::vector<ExtraColumn> columns = {
+        {"R1 misurata [\u03A9]", {"x", "y"}, "", {}},
+        {"ROS rete", {}, "ros_rete", {"1.5", ""}},
+        {"note", {}, "a,b", {"\"q\""}},
+    };
+    EXPECT_EQ(WithExtraCsvColumns(header, rows, columns),
+              "f,messaggio,ros_rete,\"a,b\"\r\n1,,1.5,\"\"\"q\"\"\"\r\n2,\"a, b\",,\r\n");
+}
+
+}  // namespace
+}  // namespace morvane
