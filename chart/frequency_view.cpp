@@ -262,8 +262,25 @@ std::string FrequencyReadout(const FrequencyResponse& response, std::size_t inde
                OhmText(point.form.*modulus.text, decimalMark) + ", " + std::string(phase.symbol) +
                " = " + DegreeText(point.form.*phase.text, decimalMark);
     };
-    return text + part(kParallelModulus, kParallelPhase) + "; " +
-           part(kSeriesModulus, kSeriesPhase);
+    text += part(kParallelModulus, kParallelPhase) + "; " + part(kSeriesModulus, kSeriesPhase);
+    // The load itself, as its file holds it at the point.
+    if (response.measured) {
+        const ImpedancePoint& measured = response.measured->points.at(index);
+        const bool z1 = response.measured->impedance == Impedance::Z1;
+        text += z1 ? "; |Z1| misurata = " : "; |Z2| misurata = ";
+        if (!std::isfinite(measured.resistance) || !std::isfinite(measured.reactance)) {
+            return text + "infinita";
+        }
+        text +=
+            OhmText(FormatResult(std::hypot(measured.resistance, measured.reactance), decimalMark),
+                    decimalMark);
+        text += z1 ? ", \u03C61 = " : ", \u03C62 = ";
+        text += DegreeText(FormatPhase(std::atan2(measured.reactance, measured.resistance) * 180.0 /
+                                           3.14159265358979323846,
+                                       decimalMark),
+                           decimalMark);
+    }
+    return text;
 }
 
 }  // namespace morvane

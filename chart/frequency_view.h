@@ -91,7 +91,8 @@ FrequencyView DescribeFrequencyView(const FrequencyResponse& response,
 std::optional<std::size_t> NearestPoint(const FrequencyView& view, double x);
 
 // The readout at a sweep point: "f = 1,0000 MHz: |Zp| = 7,8734 Ω, φp = 32,1°; |Zs| = 35,430
-// Ω, φs = 32,1°", or the message that stopped it.
+// Ω, φs = 32,1°", then a measured impedance's "; |Z1| misurata = 50,000 Ω, φ1 = −53,1°"; or
+// the message that stopped it.
 std::string FrequencyReadout(const FrequencyResponse& response, std::size_t index,
                              std::string_view decimalMark);
 

@@ -204,6 +204,11 @@ TEST(MeasuredCurves, TheLoadItselfBesideTheConnections) {
     ASSERT_EQ(phase.runs[0].points.size(), 2u);
     EXPECT_DOUBLE_EQ(phase.runs[0].points[0].y,
                      AxisPosition(view.phase.y, std::atan2(-40.0, 30.0) * 180.0 / M_PI));
+    // The readout ends with the load itself.
+    const std::string readout = FrequencyReadout(response, 0, ",");
+    const std::string itself = "; |Z1| misurata = 50,000 \u03A9, \u03C61 = \u221253,1\u00B0";
+    ASSERT_GE(readout.size(), itself.size());
+    EXPECT_EQ(readout.substr(readout.size() - itself.size()), itself) << readout;
     // The axes take the measured values in: 50 ohm lies within the moduli's span.
     EXPECT_LT(view.modulus.y.low, 50.0);
     EXPECT_GT(view.modulus.y.high, 50.0);
