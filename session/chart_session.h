@@ -191,7 +191,7 @@ class ChartSession {
     // (a line's other end) adds its traces here.
     std::vector<SwrTrace> SwrTraces() const;
     // The view of those traces, with the design frequency marked; none without a sweep. It
-    // changes with the counts of the sweep and of the Smith chart.
+    // changes with the Smith chart's count of changes.
     const SwrView* Swr() const;
     // Under the plots of "ROS": the chosen point's readout, or how to choose one; and what a
     // screen reader is told of them.
@@ -251,8 +251,7 @@ class ChartSession {
     std::optional<std::size_t> chosenSolution_;
     ChartRevisions revisions_;
     struct SwrShown {
-        std::optional<unsigned> sweep;  // the counts it was made at
-        unsigned smith = 0;
+        std::optional<unsigned> smith;  // the Smith chart's count it was made at
         std::optional<SwrView> view;
         std::vector<ExtraColumn> columns;
     };

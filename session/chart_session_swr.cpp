@@ -48,8 +48,9 @@ std::vector<SwrTrace> ChartSession::SwrTraces() const {
     } else {
         SwrTrace parallel{"Zp parallelo", Trace::Parallel, {}};
         SwrTrace series{"Zs serie", Trace::Series, {}};
+        // A point that Calcola finished has its numbers; one that a message stopped, none.
         for (const CalculationOutcome& point : response_->points) {
-            const bool shown = !point.message && point.values;
+            const bool shown = point.values.has_value();
             parallel.squaredReflection.push_back(
                 shown ? SquaredReflectionAgainst(
                             ComplexImpedance(point.values->Rp, point.values->Xp), reference_)
@@ -74,11 +75,11 @@ std::vector<SwrTrace> ChartSession::SwrTraces() const {
     return traces;
 }
 
+// A new sweep moves the Smith chart's count too: that count alone tells when to make them again.
 void ChartSession::DescribeSwr() const {
-    if (swr_.sweep == revisions_.sweep && swr_.smith == revisions_.smith) {
+    if (swr_.smith == revisions_.smith) {
         return;
     }
-    swr_.sweep = revisions_.sweep;
     swr_.smith = revisions_.smith;
     swr_.view.reset();
     swr_.columns.clear();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -51,6 +52,7 @@ const TextCase kTexts[] = {
     {"SwrTwo", 1.0 / 9.0, "2,000", "9,54 dB"},
     {"TwentyDecibels", 0.01, "1,222", "20,00 dB"},
     {"AHundredDecibelsIsStillWritten", 1e-10, "1,000", "100,00 dB"},
+    {"JustBeyondAHundredDecibels", 9.885530946569389e-11, "1,000", "oltre 100 dB"},
     {"BeyondAHundredDecibels", 1e-11, "1,000", "oltre 100 dB"},
     {"TotalReflection", 1.0, "infinito", "0,00 dB"},
 };
@@ -176,6 +178,35 @@ TEST(SwrReflection, AgainstARealReference) {
     EXPECT_EQ(ReturnLoss(1.0), 0.0);
 }
 
+// An open point of a file behind a series coil: an S11 of no real part, left out of the file.
+TEST(SwrReflection, TheTouchstoneFileLeavesOutAPointOfNoFiniteS11) {
+    MeasuredLoad load;
+    load.impedance = Impedance::Z1;
+    load.points = {{1.0, std::numeric_limits<double>::infinity(), 0.0}, {2.0, 25.0, 0.0}};
+    MatchDesign design;
+    design.model.load = MatchedLoad::Z1;
+    design.model.measured = &load;
+    design.source = {50.0, 0.0};
+    MatchSolution solution;
+    MatchElement coil;  // 1 uH in series
+    coil.value = 1.0;
+    coil.e12 = 1.0;
+    coil.e24 = 1.0;
+    solution.elements = {coil};
+    const std::string file =
+        SolutionTouchstone(design, solution, ValueSet::E24, {1.0, 2.0}, 50.0, "prova");
+    const std::string head = "! prova\n# MHZ S RI R 50\n";
+    ASSERT_EQ(file.substr(0, head.size()), head);
+    const std::string points = file.substr(head.size());
+    EXPECT_EQ(points.substr(0, 2), "2 ") << points;
+    EXPECT_EQ(std::count(points.begin(), points.end(), '\n'), 1) << points;
+    // Z = 25 + j2 pi 2 ohm: |S11| = |(-25 + j12.566) / (75 + j12.566)|.
+    const std::vector<double> reflections =
+        SolutionReflections(design, solution, ValueSet::Exact, {2.0});
+    const double x = 2 * M_PI * 2.0;
+    EXPECT_NEAR(reflections[0], (625 + x * x) / (5625 + x * x), 1e-12);
+}
+
 // ---- "Modulo e fase" with a measured load ----
 
 TEST(MeasuredCurves, TheLoadItselfBesideTheConnections) {
@@ -219,7 +250,9 @@ TEST(MeasuredCurves, TheLoadItselfBesideTheConnections) {
 TEST(ExtraColumns, AMeasuredImpedancesRXModulusAndPhase) {
     MeasuredLoad load;
     load.impedance = Impedance::Z2;
-    load.points = {{1.0, 30.0, -40.0}, {2.0, std::numeric_limits<double>::infinity(), 0.0}};
+    load.points = {{1.0, 30.0, -40.0},
+                   {2.0, std::numeric_limits<double>::infinity(), 0.0},
+                   {3.0, 10.0, -std::numeric_limits<double>::infinity()}};
     const std::vector<ExtraColumn> columns = MeasuredColumns(load, ",");
     ASSERT_EQ(columns.size(), 4u);
     EXPECT_EQ(columns[0].header, "R2 misurata [\u03A9]");
@@ -230,12 +263,12 @@ TEST(ExtraColumns, AMeasuredImpedancesRXModulusAndPhase) {
     EXPECT_EQ(columns[1].csvName, "");
     EXPECT_EQ(columns[2].csvName, "M2");
     EXPECT_EQ(columns[3].csvName, "P2");
-    EXPECT_EQ(columns[0].cells, (std::vector<std::string>{"300,00E-01", ""}));
-    EXPECT_EQ(columns[1].cells, (std::vector<std::string>{"-400,00E-01", ""}));
-    EXPECT_EQ(columns[2].cells, (std::vector<std::string>{"500,00E-01", ""}));
-    EXPECT_EQ(columns[3].cells, (std::vector<std::string>{"-53,1", ""}));
-    EXPECT_EQ(columns[2].csvCells, (std::vector<std::string>{"50", ""}));
-    EXPECT_EQ(columns[3].csvCells, (std::vector<std::string>{"-53.13010235415598", ""}));
+    EXPECT_EQ(columns[0].cells, (std::vector<std::string>{"300,00E-01", "", ""}));
+    EXPECT_EQ(columns[1].cells, (std::vector<std::string>{"-400,00E-01", "", ""}));
+    EXPECT_EQ(columns[2].cells, (std::vector<std::string>{"500,00E-01", "", ""}));
+    EXPECT_EQ(columns[3].cells, (std::vector<std::string>{"-53,1", "", ""}));
+    EXPECT_EQ(columns[2].csvCells, (std::vector<std::string>{"50", "", ""}));
+    EXPECT_EQ(columns[3].csvCells, (std::vector<std::string>{"-53.13010235415598", "", ""}));
 }
 
 TEST(ExtraColumns, ASwrColumnLeavesEmptyWhatHasNoValue) {

@@ -6,6 +6,7 @@
 // form, a network designed at 7.1 MHz.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -24,6 +25,11 @@
 
 namespace morvane {
 namespace {
+
+// A description begins as expected.
+void ExpectOpening(const std::string& text, const std::string& expected) {
+    EXPECT_EQ(text.substr(0, expected.size()), expected) << text;
+}
 
 MeasuredLoadReading FileReading(const std::string& name) {
     std::ifstream in(std::string(MORVANE_TEST_DATA) + "/" + name, std::ios::binary);
@@ -125,6 +131,7 @@ TEST_F(DipoleTest, TheTableAndTheCsvGainTheAntennaAndTheNetworksSwr) {
     ASSERT_EQ(columns.size(), 6u);
     EXPECT_EQ(columns[4].header, "ROS rete");
     EXPECT_EQ(columns[5].header, "ROS rete E24");
+    EXPECT_EQ(columns[4].cells.at(60), "1,000");
     EXPECT_EQ(columns[5].cells.at(60), "1,016");
 
     const std::string csv = session_.Csv();
@@ -162,6 +169,115 @@ TEST_F(DipoleTest, TheTouchstoneOfTheLoadBehindTheNetwork) {
         lines += file[i] == '\n' ? 1 : 0;
     }
     EXPECT_EQ(lines, 102u);  // the option line and 101 points
+}
+
+// Two resistors of 100 ohm at 1 MHz (coils of 0 uH): the parallel is 50 ohm, the series
+// 200 ohm, at every frequency.
+FormState TwoResistors(const char* r2 = "100") {
+    FormState form;
+    testing_support::Type(form, {{EntryBox::Text5, "1"},
+                                 {EntryBox::Text1, "100"},
+                                 {EntryBox::Text2, "0"},
+                                 {EntryBox::Text3, r2},
+                                 {EntryBox::Text4, "0"}});
+    return testing_support::Calculated(form);
+}
+
+bool AllAre(const std::vector<double>& values, double expected) {
+    return std::all_of(values.begin(), values.end(),
+                       [expected](double value) { return std::fabs(value - expected) < 1e-15; });
+}
+
+TEST(SwrSession, TheParallelAndTheSeriesAgainstZ0AsItIsApplied) {
+    ChartSession session;
+    session.Follow(TwoResistors());
+    std::vector<SwrTrace> traces = session.SwrTraces();
+    ASSERT_EQ(traces.size(), 2u);
+    EXPECT_EQ(traces[1].name, "Zs serie");
+    EXPECT_EQ(traces[1].trace, Trace::Series);
+    ASSERT_EQ(traces[0].squaredReflection.size(), 1001u);
+    // 50 ohm against 50 matches; 200 ohm reflects (150 / 250)^2.
+    EXPECT_TRUE(AllAre(traces[0].squaredReflection, 0.0));
+    EXPECT_TRUE(AllAre(traces[1].squaredReflection, 0.36));
+    EXPECT_EQ(session.Swr()->swr.curves[1].runs.size(), 1u);
+    ExpectOpening(session.SwrPlotsDescription(),
+                  "ROS e perdita di ritorno contro Z0 = 50 \u03A9 da 100.00 kHz a 10.000 MHz, f "
+                  "di progetto 1.0000 MHz. Zp parallelo: ROS da 1.000 a 1.000. Zs serie: ROS da "
+                  "4.000 a 4.000.");
+    // Against 100 ohm: (50 / 150)^2 and (100 / 300)^2, the view made anew.
+    ASSERT_FALSE(session.ApplyReference("100"));
+    EXPECT_TRUE(AllAre(session.SwrTraces()[0].squaredReflection, 1.0 / 9.0));
+    ExpectOpening(session.SwrPlotsDescription(),
+                  "ROS e perdita di ritorno contro Z0 = 100 \u03A9 da 100.00 kHz a 10.000 MHz, "
+                  "f di progetto 1.0000 MHz. Zp parallelo: ROS da 2.000 a 2.000.");
+    // A chosen point is read out in place of the curves.
+    session.ChoosePoint(500);
+    EXPECT_EQ(session.SwrPlotsDescription(),
+              "f = 1.0000 MHz: Zp parallelo ROS 2.000, RL 9.54 dB; Zs serie ROS 2.000, RL "
+              "9.54 dB");
+}
+
+TEST(SwrSession, NoSweepNoView) {
+    ChartSession session;
+    EXPECT_EQ(session.Swr(), nullptr);
+    EXPECT_EQ(session.SwrPlotsDescription(), "");
+    EXPECT_TRUE(session.SwrTraces().empty());
+    session.Follow(TwoResistors());
+    ASSERT_NE(session.Swr(), nullptr);
+    // Reactances typed directly: no sweep, and nothing of the one before stays.
+    session.Follow(testing_support::Direct("10", "5", "20", "7"));
+    EXPECT_EQ(session.Swr(), nullptr);
+    EXPECT_TRUE(session.ExtraColumns().empty());
+    // A solution chosen there, at an f of its own, has no sweep to be written across.
+    ASSERT_FALSE(
+        session.ApplyMatching({MatchedLoad::Parallel, "50", "0", true, false, false, "", "7"}));
+    ASSERT_FALSE(session.Matching().solutions.empty());
+    session.ChooseSolution(0);
+    EXPECT_EQ(session.SolutionTouchstone(ValueSet::Exact), "");
+}
+
+// The design frequency is marked for a design with solutions, or with some of its networks
+// refused by Q; not for a design that stopped.
+TEST(SwrSession, TheDesignFrequencyMarkedWhereThereIsADesign) {
+    ChartSession session;
+    // Z2 of no resistance in parallel: a short circuit, which no network matches.
+    session.Follow(TwoResistors("0"));
+    ASSERT_EQ(session.Design()->outcome, MatchOutcome::Stopped);
+    EXPECT_TRUE(session.Swr()->swr.markers.empty());
+    EXPECT_TRUE(session.Swr()->returnLoss.markers.empty());
+    session.Follow(TwoResistors());
+    ASSERT_FALSE(
+        session.ApplyMatching({MatchedLoad::Series, "50", "0", true, true, false, "1", ""}));
+    ASSERT_EQ(session.Design()->outcome, MatchOutcome::QBelowLeast);
+    EXPECT_EQ(session.Swr()->swr.markers.size(), 1u);
+}
+
+TEST(SwrSession, AZ2FileAndTheExactValues) {
+    ChartSession session;
+    FormState form;
+    MeasuredLoadReading reading = Antenna();
+    reading.load.impedance = Impedance::Z2;
+    ASSERT_FALSE(session.OpenMeasured(std::move(reading), &form));
+    ASSERT_FALSE(
+        session.ApplyMatching({MatchedLoad::Z2, "50", "0", true, false, false, "", "7.1"}));
+    const std::vector<SwrTrace> alone = session.SwrTraces();
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_EQ(alone[0].name, "Z2 misurata");
+    EXPECT_EQ(alone[0].trace, Trace::Z2);
+    // 50 + j10 ohm at 7.1 MHz: |j10 / (100 + j10)|^2.
+    EXPECT_NEAR(alone[0].squaredReflection[1], 100.0 / 10100.0, 1e-15);
+    EXPECT_EQ(session.ExtraColumns().size(), 4u);
+    session.ChooseSolution(0);
+    // Made again, the columns are the file's four and the network's two, no more.
+    EXPECT_EQ(session.ExtraColumns().size(), 6u);
+    EXPECT_EQ(session.ExtraColumns()[4].cells[1], "1.000");
+    ASSERT_FALSE(session.ApplyReference("75"));
+    EXPECT_EQ(session.ExtraColumns().size(), 6u);
+    const std::string file = session.SolutionTouchstone(ValueSet::Exact);
+    EXPECT_EQ(file.substr(0, file.find("# ")),
+              "! Morvane: S11 di Z2 con la rete scelta, valori esatti, progettata a f = 7.1 MHz, "
+              "riferito a 75 ohm\n! " +
+                  session.Matching().solutions[0].title + "\n! Z2=antenna.s1p\n");
 }
 
 TEST(SwrSession, WithoutAFileTheParallelAndTheSeriesAgainstZ0) {
