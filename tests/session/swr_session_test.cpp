@@ -304,6 +304,11 @@ TEST(SwrSession, AnEdgeTheFileDoesNotReachIsBeyondIt) {
     // morvane-calc --adatta Z1 f=7.5 Z1=antenna.s1p says.
     const std::vector<std::string>& lines = session.Matching().solutions[0].lines;
     EXPECT_EQ(lines.at(2), "ROS fino a 2 da 7.2111 MHz alla fine del file, 7.5000 MHz");
+    // At its first point, from the file's start, as morvane-calc says for f=6.5.
+    ASSERT_FALSE(session.ApplyMatching(LAt("6.5")));
+    ASSERT_FALSE(session.Matching().solutions.empty());
+    EXPECT_EQ(session.Matching().solutions[0].lines.at(2),
+              "ROS fino a 2 dall'inizio del file, 6.5000 MHz, a 6.7356 MHz");
 }
 
 TEST(SwrSession, AFileOpenedDesignsAtItsPointAsWrittenWithTheOtherImpedanceUnread) {
