@@ -77,8 +77,7 @@ std::string WithExtraCsvColumns(std::string_view header, std::string_view rows,
     csv += kEnd;
     // A message is one line: a row ends at the first CRLF, and every row has one.
     std::size_t row = 0;
-    for (std::size_t end = rows.find(kEnd); end != std::string_view::npos;
-         end = rows.find(kEnd)) {
+    for (std::size_t end = rows.find(kEnd); end != std::string_view::npos; end = rows.find(kEnd)) {
         csv += rows.substr(0, end);
         for (const ExtraColumn& column : columns) {
             if (!column.csvName.empty()) {

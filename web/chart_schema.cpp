@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "chart/frequency_view.h"
-#include "chart/swr_view.h"
 #include "chart/schematic_shapes.h"
 #include "chart/smith_view.h"
+#include "chart/swr_view.h"
 #include "web/js_values.h"
 
 namespace morvane {

@@ -200,6 +200,16 @@ TEST(SwrReflection, TheTouchstoneFileLeavesOutAPointOfNoFiniteS11) {
     const std::string points = file.substr(head.size());
     EXPECT_EQ(points.substr(0, 2), "2 ") << points;
     EXPECT_EQ(std::count(points.begin(), points.end(), '\n'), 1) << points;
+    // A load so large that S11's divisor overflows: its real part is not a number, its
+    // imaginary part 0; no network in front of it.
+    MeasuredLoad huge;
+    huge.impedance = Impedance::Z1;
+    huge.points = {{1.0, 1e308, 1e308}, {2.0, 25.0, 0.0}};
+    design.model.measured = &huge;
+    const std::string alone =
+        SolutionTouchstone(design, MatchSolution{}, ValueSet::Exact, {1.0, 2.0}, 50.0, "prova");
+    EXPECT_EQ(alone, head + "2 -0.3333333333333333 0\n");
+    design.model.measured = &load;
     // Z = 25 + j2 pi 2 ohm: |S11| = |(-25 + j12.566) / (75 + j12.566)|.
     const std::vector<double> reflections =
         SolutionReflections(design, solution, ValueSet::Exact, {2.0});
@@ -217,6 +227,10 @@ TEST(MeasuredCurves, TheLoadItselfBesideTheConnections) {
     load->points = {{1.0, 30.0, -40.0, "1"},
                     {2.0, 0.0, 0.0, "2"},
                     {3.0, std::numeric_limits<double>::infinity(), 0.0, "3"}};
+    // Then 0.05 ohm, a modulus beyond the doubles and a reactance that is not finite.
+    load->points.push_back({4.0, 0.05, 0.0, "4"});
+    load->points.push_back({5.0, 1.5e308, 1.5e308, "5"});
+    load->points.push_back({6.0, 10.0, std::numeric_limits<double>::infinity(), "6"});
     const FrequencyResponse response = SweepMeasured(testing_support::TwoCoils("."), load);
     const FrequencyView view = DescribeFrequencyView(response, std::nullopt, ".");
     ASSERT_EQ(view.modulus.curves.size(), 3u);
@@ -227,11 +241,19 @@ TEST(MeasuredCurves, TheLoadItselfBesideTheConnections) {
     EXPECT_EQ(phase.name, "\u03C61 misurata");
     EXPECT_EQ(modulus.trace, Trace::Z1);
     EXPECT_EQ(view.modulus.legend[2].text, "|Z1| misurata");
-    // No modulus of the short on a logarithmic axis, nothing of the open circuit.
-    ASSERT_EQ(modulus.runs.size(), 1u);
+    // No modulus of the short on a logarithmic axis, nothing of the open circuit, nor of the
+    // modulus that overflows, nor of the reactance that is not finite.
+    ASSERT_EQ(modulus.runs.size(), 2u);
     ASSERT_EQ(modulus.runs[0].points.size(), 1u);
     EXPECT_DOUBLE_EQ(modulus.runs[0].points[0].y, AxisPosition(view.modulus.y, 50.0));
-    ASSERT_EQ(phase.runs.size(), 1u);
+    EXPECT_EQ(modulus.runs[1].first, 3u);
+    ASSERT_EQ(modulus.runs[1].points.size(), 1u);
+    EXPECT_DOUBLE_EQ(modulus.runs[1].points[0].y, AxisPosition(view.modulus.y, 0.05));
+    // The phase of 1.5e308 + j1.5e308 ohm, 45 degrees, is one; of 10 + j infinity, none.
+    ASSERT_EQ(phase.runs.size(), 2u);
+    EXPECT_EQ(phase.runs[1].first, 3u);
+    ASSERT_EQ(phase.runs[1].points.size(), 2u);
+    EXPECT_DOUBLE_EQ(phase.runs[1].points[1].y, AxisPosition(view.phase.y, 45.0));
     ASSERT_EQ(phase.runs[0].points.size(), 2u);
     EXPECT_DOUBLE_EQ(phase.runs[0].points[0].y,
                      AxisPosition(view.phase.y, std::atan2(-40.0, 30.0) * 180.0 / M_PI));
@@ -240,9 +262,36 @@ TEST(MeasuredCurves, TheLoadItselfBesideTheConnections) {
     const std::string itself = "; |Z1| misurata = 50,000 \u03A9, \u03C61 = \u221253,1\u00B0";
     ASSERT_GE(readout.size(), itself.size());
     EXPECT_EQ(readout.substr(readout.size() - itself.size()), itself) << readout;
+    // A measured value that is not finite where Calcola finished the point is told so.
+    const auto ending = [&response]() {
+        const std::string text = FrequencyReadout(response, 0, ",");
+        return text.substr(text.rfind("; "));
+    };
+    load->points[0].resistance = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(ending(), "; |Z1| misurata = infinita");
+    load->points[0] = {1.0, 30.0, std::numeric_limits<double>::infinity(), "1"};
+    EXPECT_EQ(ending(), "; |Z1| misurata = infinita");
+    load->points[0] = {1.0, 30.0, -40.0, "1"};
     // The axes take the measured values in: 50 ohm lies within the moduli's span.
     EXPECT_LT(view.modulus.y.low, 50.0);
     EXPECT_GT(view.modulus.y.high, 50.0);
+}
+
+TEST(MeasuredCurves, AZ2FileIsNamedAsZ2) {
+    auto load = std::make_shared<MeasuredLoad>();
+    load->impedance = Impedance::Z2;
+    load->fileName = "antenna.s1p";
+    load->points = {{1.0, 30.0, 40.0, "1"}};
+    const FrequencyResponse response = SweepMeasured(testing_support::TwoCoils("."), load);
+    const FrequencyView view = DescribeFrequencyView(response, std::nullopt, ".");
+    ASSERT_EQ(view.modulus.curves.size(), 3u);
+    EXPECT_EQ(view.modulus.curves[2].name, "|Z2| misurata");
+    EXPECT_EQ(view.phase.curves[2].name, "\u03C62 misurata");
+    EXPECT_EQ(view.modulus.curves[2].trace, Trace::Z2);
+    const std::string readout = FrequencyReadout(response, 0, ".");
+    const std::string itself = "; |Z2| misurata = 50.000 \u03A9, \u03C62 = 53.1\u00B0";
+    ASSERT_GE(readout.size(), itself.size());
+    EXPECT_EQ(readout.substr(readout.size() - itself.size()), itself) << readout;
 }
 
 // ---- The table's and the CSV's columns ----
@@ -282,7 +331,7 @@ TEST(ExtraColumns, ASwrColumnLeavesEmptyWhatHasNoValue) {
 
 TEST(ExtraColumns, TheCsvGainsTheNamedColumnsAtTheRight) {
     const std::string header = "f,messaggio\r\n";
-    const std::string rows = "1,\r\n2,\"a, b\"\r\n";
+    const std::string rows = "1,\r\n2,\"a, b\"\r\n3,\r\n";
     EXPECT_EQ(WithExtraCsvColumns(header, rows, {}), header + rows);
     const std::vector<ExtraColumn> columns = {
         {"R1 misurata [\u03A9]", {"x", "y"}, "", {}},
@@ -290,7 +339,7 @@ TEST(ExtraColumns, TheCsvGainsTheNamedColumnsAtTheRight) {
         {"note", {}, "a,b", {"\"q\""}},
     };
     EXPECT_EQ(WithExtraCsvColumns(header, rows, columns),
-              "f,messaggio,ros_rete,\"a,b\"\r\n1,,1.5,\"\"\"q\"\"\"\r\n2,\"a, b\",,\r\n");
+              "f,messaggio,ros_rete,\"a,b\"\r\n1,,1.5,\"\"\"q\"\"\"\r\n2,\"a, b\",,\r\n3,,,\r\n");
 }
 
 }  // namespace

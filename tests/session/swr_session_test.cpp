@@ -164,6 +164,7 @@ TEST_F(DipoleTest, TheTouchstoneOfTheLoadBehindTheNetwork) {
     ASSERT_EQ(std::sscanf(line.c_str(), "7.1 %lf %lf", &re, &im), 2) << line;
     const double gamma = std::hypot(re, im);
     EXPECT_NEAR((1 + gamma) / (1 - gamma), 1.016, 0.0005);
+    EXPECT_NE(file.find("\n! Z1=dipolo40m.s1p\n"), std::string::npos) << file.substr(0, head);
     std::size_t lines = 0;
     for (std::size_t i = head; i < file.size(); ++i) {
         lines += file[i] == '\n' ? 1 : 0;
@@ -204,6 +205,16 @@ TEST(SwrSession, TheParallelAndTheSeriesAgainstZ0AsItIsApplied) {
                   "ROS e perdita di ritorno contro Z0 = 50 \u03A9 da 100.00 kHz a 10.000 MHz, f "
                   "di progetto 1.0000 MHz. Zp parallelo: ROS da 1.000 a 1.000. Zs serie: ROS da "
                   "4.000 a 4.000.");
+    // A solution for the series chosen adds its two columns, and they stay two when made again.
+    ASSERT_FALSE(
+        session.ApplyMatching({MatchedLoad::Series, "50", "0", true, false, false, "", ""}));
+    ASSERT_FALSE(session.Matching().solutions.empty());
+    session.ChooseSolution(0);
+    EXPECT_EQ(session.ExtraColumns().size(), 2u);
+    ASSERT_FALSE(session.ApplyReference("75"));
+    EXPECT_EQ(session.ExtraColumns().size(), 2u);
+    session.ChooseSolution(std::nullopt);
+    EXPECT_TRUE(session.ExtraColumns().empty());
     // Against 100 ohm: (50 / 150)^2 and (100 / 300)^2, the view made anew.
     ASSERT_FALSE(session.ApplyReference("100"));
     EXPECT_TRUE(AllAre(session.SwrTraces()[0].squaredReflection, 1.0 / 9.0));
