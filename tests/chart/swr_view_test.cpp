@@ -277,6 +277,32 @@ TEST(MeasuredCurves, TheLoadItselfBesideTheConnections) {
     EXPECT_GT(view.modulus.y.high, 50.0);
 }
 
+// A resonance's dot sits on its connection's curve, not on the measured impedance's beside it.
+TEST(MeasuredCurves, AResonanceIsDottedOnItsConnection) {
+    auto load = std::make_shared<MeasuredLoad>();
+    load->impedance = Impedance::Z1;
+    load->fileName = "antenna.s1p";
+    // Beside Z2 = 20 ohm + 2 uH the series turns inductive between 1 and 2 MHz.
+    load->points = {{1.0, 30.0, -40.0, "1"}, {2.0, 30.0, 0.0, "2"}, {3.0, 30.0, 40.0, "3"}};
+    const FrequencyResponse response = SweepMeasured(testing_support::TwoCoils("."), load);
+    const FrequencyView view = DescribeFrequencyView(response, std::nullopt, ".");
+    const Curve& series = view.modulus.curves[1];
+    ASSERT_EQ(series.trace, Trace::Series);
+    const Marker* resonance = nullptr;
+    for (const Marker& marker : view.modulus.markers) {
+        if (marker.kind == MarkerKind::Resonance && marker.trace == Trace::Series) {
+            resonance = &marker;
+        }
+    }
+    ASSERT_NE(resonance, nullptr);
+    ASSERT_TRUE(resonance->dot.has_value());
+    const PlotPoint a = series.runs[0].points[0];
+    const PlotPoint b = series.runs[0].points[1];
+    ASSERT_LE(a.x, resonance->x);
+    ASSERT_LE(resonance->x, b.x);
+    EXPECT_NEAR(resonance->dot->y, a.y + (resonance->x - a.x) / (b.x - a.x) * (b.y - a.y), 1e-12);
+}
+
 TEST(MeasuredCurves, AZ2FileIsNamedAsZ2) {
     auto load = std::make_shared<MeasuredLoad>();
     load->impedance = Impedance::Z2;
