@@ -233,6 +233,7 @@ std::optional<MatchDesign> ReadSource(MatchDesign& design, const MatchRequest& r
 MatchDesign DesignFor(MatchDesign design, const LoadModel& model, double f,
                       std::string_view decimalMark) {
     design.frequency = f;
+    design.model = model;
     if (const std::optional<FrequencyRange> range = MeasuredRangeOf(model)) {
         design.bandWithinFile = *range;
     }

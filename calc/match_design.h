@@ -78,6 +78,9 @@ struct MatchDesign {
     // The band's edges are sought within the file that the load follows, where it follows one:
     // an edge that the file does not reach is none.
     std::optional<FrequencyRange> bandWithinFile;
+    // The load designed for, at every frequency, for the solutions' reflection across a sweep
+    // or a file. A measured file's is the file given to the design, which must outlive it.
+    LoadModel model;
     // Where the load comes from when it is a measured file's: "dipolo.s1p, riga 62" or
     // "dipolo.s1p, interpolata fra le righe 61 e 62".
     std::string measuredPlace;

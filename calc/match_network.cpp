@@ -61,8 +61,8 @@ MatchNetwork ComponentsOf(const Ladder& ladder, double f) {
     return network;
 }
 
-double SquaredReflection(std::span<const MatchElement> network, ValueSet values,
-                         const LoadModel& load, ComplexImpedance source, double f) {
+ComplexImpedance InputImpedance(std::span<const MatchElement> network, ValueSet values,
+                                const LoadModel& load, double f) {
     ComplexImpedance z = LoadImpedanceAt(load, f);
     for (auto element = network.rbegin(); element != network.rend(); ++element) {
         const double reactance = ReactanceAt(*element, values, f);
@@ -72,6 +72,12 @@ double SquaredReflection(std::span<const MatchElement> network, ValueSet values,
             z = Reciprocal(Reciprocal(z) + ComplexImpedance(0.0, -1.0 / reactance));
         }
     }
+    return z;
+}
+
+double SquaredReflection(std::span<const MatchElement> network, ValueSet values,
+                         const LoadModel& load, ComplexImpedance source, double f) {
+    const ComplexImpedance z = InputImpedance(network, values, load, f);
     return SquaredModulus(z - std::conj(source)) / SquaredModulus(z + source);
 }
 

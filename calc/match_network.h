@@ -33,6 +33,11 @@ enum class ValueSet { Exact, E12, E24 };
 // The components of a ladder designed at f (MHz), with their standard values.
 MatchNetwork ComponentsOf(const Ladder& ladder, double f);
 
+// What the source sees at f (MHz) through the network, built with those values and ended by
+// the load at f.
+ComplexImpedance InputImpedance(std::span<const MatchElement> network, ValueSet values,
+                                const LoadModel& load, double f);
+
 // |Gamma|^2 with Gamma = (Zin - conj(Zs)) / (Zin + Zs): Zin is what the source Zs sees at f
 // through the network, built with those values and ended by the load at f.
 double SquaredReflection(std::span<const MatchElement> network, ValueSet values,

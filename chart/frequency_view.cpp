@@ -41,11 +41,28 @@ std::vector<std::optional<double>> Values(const FrequencyResponse& response,
     return values;
 }
 
-// The smallest and the largest of two results' values, if any has one.
+// A measured impedance's modulus or phase (the angle of the point, -180 to 180 degrees) at
+// each point of its file; nothing where it is infinite, or of no modulus on a logarithmic axis.
+std::vector<std::optional<double>> MeasuredValues(const MeasuredLoad& measured, bool modulus) {
+    std::vector<std::optional<double>> values;
+    values.reserve(measured.points.size());
+    for (const ImpedancePoint& point : measured.points) {
+        const double value = modulus ? std::hypot(point.resistance, point.reactance)
+                                     : std::atan2(point.reactance, point.resistance) * 180.0 /
+                                           3.14159265358979323846;
+        const bool shown = std::isfinite(value) && std::isfinite(point.resistance) &&
+                           std::isfinite(point.reactance) && (!modulus || value > 0.0);
+        values.push_back(shown ? std::optional<double>(value) : std::nullopt);
+    }
+    return values;
+}
+
+// The smallest and the largest of some results' values, if any has one.
 std::optional<std::pair<double, double>> Span(const std::vector<std::optional<double>>& a,
-                                              const std::vector<std::optional<double>>& b) {
+                                              const std::vector<std::optional<double>>& b,
+                                              const std::vector<std::optional<double>>& c = {}) {
     std::optional<std::pair<double, double>> span;
-    for (const auto* values : {&a, &b}) {
+    for (const auto* values : {&a, &b, &c}) {
         for (const std::optional<double>& value : *values) {
             if (value) {
                 span = span ? std::make_pair(std::min(span->first, *value),
@@ -55,24 +72,6 @@ std::optional<std::pair<double, double>> Span(const std::vector<std::optional<do
         }
     }
     return span;
-}
-
-Curve MakeCurve(std::string name, Trace trace, const std::vector<std::optional<double>>& values,
-                const std::vector<double>& pointX, const Axis& y) {
-    Curve curve{std::move(name), trace, {}};
-    bool inRun = false;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (!values[i]) {
-            inRun = false;
-            continue;
-        }
-        if (!inRun) {
-            curve.runs.push_back({i, {}});
-            inRun = true;
-        }
-        curve.runs.back().points.push_back({pointX[i], AxisPosition(y, *values[i])});
-    }
-    return curve;
 }
 
 // Where a curve passes a place across the plot, between the two points either side of it;
@@ -138,6 +137,24 @@ void Mark(Plot& plot, const FrequencyResponse& response, std::optional<double> c
 
 }  // namespace
 
+Curve CurveOfValues(std::string name, Trace trace, const std::vector<std::optional<double>>& values,
+                    const std::vector<double>& pointX, const Axis& y) {
+    Curve curve{std::move(name), trace, {}};
+    bool inRun = false;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!values[i]) {
+            inRun = false;
+            continue;
+        }
+        if (!inRun) {
+            curve.runs.push_back({i, {}});
+            inRun = true;
+        }
+        curve.runs.back().points.push_back({pointX[i], AxisPosition(y, *values[i])});
+    }
+    return curve;
+}
+
 std::optional<PlotPoint> CurvePointAt(const Curve& curve, std::size_t index) {
     for (const CurveRun& run : curve.runs) {
         if (run.first <= index && index < run.first + run.points.size()) {
@@ -162,7 +179,12 @@ FrequencyView DescribeFrequencyView(const FrequencyResponse& response,
 
     const auto parallelModulus = Values(response, kParallelModulus, true);
     const auto seriesModulus = Values(response, kSeriesModulus, true);
-    const auto moduli = Span(parallelModulus, seriesModulus).value_or(std::make_pair(1.0, 10.0));
+    const MeasuredLoad* measured = response.measured.get();
+    const std::vector<std::optional<double>> measuredModulus =
+        measured != nullptr ? MeasuredValues(*measured, true)
+                            : std::vector<std::optional<double>>{};
+    const auto moduli =
+        Span(parallelModulus, seriesModulus, measuredModulus).value_or(std::make_pair(1.0, 10.0));
     view.modulus = {"Modulo del parallelo e della serie in frequenza",
                     x,
                     LogarithmicAxis("|Z| [\u03A9]", moduli.first / kModulusRoom,
@@ -171,13 +193,18 @@ FrequencyView DescribeFrequencyView(const FrequencyResponse& response,
                     {},
                     {}};
     view.modulus.curves = {
-        MakeCurve("|Zp| parallelo", Trace::Parallel, parallelModulus, view.pointX, view.modulus.y),
-        MakeCurve("|Zs| serie", Trace::Series, seriesModulus, view.pointX, view.modulus.y)};
+        CurveOfValues("|Zp| parallelo", Trace::Parallel, parallelModulus, view.pointX,
+                      view.modulus.y),
+        CurveOfValues("|Zs| serie", Trace::Series, seriesModulus, view.pointX, view.modulus.y)};
 
     // The phases' span is at least -90 to 90 degrees.
     const auto parallelPhase = Values(response, kParallelPhase, false);
     const auto seriesPhase = Values(response, kSeriesPhase, false);
-    auto phases = Span(parallelPhase, seriesPhase).value_or(std::make_pair(-90.0, 90.0));
+    const std::vector<std::optional<double>> measuredPhase =
+        measured != nullptr ? MeasuredValues(*measured, false)
+                            : std::vector<std::optional<double>>{};
+    auto phases =
+        Span(parallelPhase, seriesPhase, measuredPhase).value_or(std::make_pair(-90.0, 90.0));
     phases = {std::min(phases.first, -90.0), std::max(phases.second, 90.0)};
     const double room = (phases.second - phases.first) * kPhaseRoom;
     view.phase = {
@@ -188,8 +215,18 @@ FrequencyView DescribeFrequencyView(const FrequencyResponse& response,
         {},
         {}};
     view.phase.curves = {
-        MakeCurve("\u03C6p parallelo", Trace::Parallel, parallelPhase, view.pointX, view.phase.y),
-        MakeCurve("\u03C6s serie", Trace::Series, seriesPhase, view.pointX, view.phase.y)};
+        CurveOfValues("\u03C6p parallelo", Trace::Parallel, parallelPhase, view.pointX,
+                      view.phase.y),
+        CurveOfValues("\u03C6s serie", Trace::Series, seriesPhase, view.pointX, view.phase.y)};
+    // The load itself, as its file holds it.
+    if (measured != nullptr) {
+        const bool z1 = measured->impedance == Impedance::Z1;
+        const Trace trace = z1 ? Trace::Z1 : Trace::Z2;
+        view.modulus.curves.push_back(CurveOfValues(z1 ? "|Z1| misurata" : "|Z2| misurata", trace,
+                                                    measuredModulus, view.pointX, view.modulus.y));
+        view.phase.curves.push_back(CurveOfValues(z1 ? "\u03C61 misurata" : "\u03C62 misurata",
+                                                  trace, measuredPhase, view.pointX, view.phase.y));
+    }
 
     Mark(view.modulus, response, calculatedFrequency);
     Mark(view.phase, response, calculatedFrequency);
@@ -224,8 +261,25 @@ std::string FrequencyReadout(const FrequencyResponse& response, std::size_t inde
                std::string(phase.symbol) + " = " +
                DegreeText(ResultText(point, phase, decimalMark), decimalMark);
     };
-    return text + part(kParallelModulus, kParallelPhase) + "; " +
-           part(kSeriesModulus, kSeriesPhase);
+    text += part(kParallelModulus, kParallelPhase) + "; " + part(kSeriesModulus, kSeriesPhase);
+    // The load itself, as its file holds it at the point.
+    if (response.measured) {
+        const ImpedancePoint& measured = response.measured->points.at(index);
+        const bool z1 = response.measured->impedance == Impedance::Z1;
+        text += z1 ? "; |Z1| misurata = " : "; |Z2| misurata = ";
+        if (!std::isfinite(measured.resistance) || !std::isfinite(measured.reactance)) {
+            return text + "infinita";
+        }
+        text +=
+            OhmText(FormatResult(std::hypot(measured.resistance, measured.reactance), decimalMark),
+                    decimalMark);
+        text += z1 ? ", \u03C61 = " : ", \u03C62 = ";
+        text += DegreeText(FormatPhase(std::atan2(measured.reactance, measured.resistance) * 180.0 /
+                                           3.14159265358979323846,
+                                       decimalMark),
+                           decimalMark);
+    }
+    return text;
 }
 
 }  // namespace morvane

@@ -37,6 +37,11 @@ struct Curve {
     std::vector<CurveRun> runs;
 };
 
+// A curve of values over the sweep, one for each point at `pointX` across the plot, split
+// where a point has none; y along the axis given.
+Curve CurveOfValues(std::string name, Trace trace, const std::vector<std::optional<double>>& values,
+                    const std::vector<double>& pointX, const Axis& y);
+
 // Where sweep point `index` lies on the curve, if it has a number there.
 std::optional<PlotPoint> CurvePointAt(const Curve& curve, std::size_t index);
 
@@ -61,14 +66,14 @@ struct Plot {
     std::string name;  // the plot's spoken name
     Axis x;
     Axis y;
-    std::vector<Curve> curves;  // parallel, then series
+    std::vector<Curve> curves;  // parallel, then series, then a measured impedance
     std::vector<Marker> markers;
     std::vector<LegendEntry> legend;
 };
 
 // "Modulo e fase": the moduli on a logarithmic axis and the phases of the parallel and the
-// series over the sweep's range, with the calculated f (when it lies in the range) and every
-// resonance marked on both plots.
+// series over the sweep's range (and of a measured impedance over its file's), with the calculated
+// f (when it lies in the range) and every resonance marked on both plots.
 struct FrequencyView {
     Plot modulus;
     Plot phase;
@@ -87,7 +92,8 @@ FrequencyView DescribeFrequencyView(const FrequencyResponse& response,
 std::optional<std::size_t> NearestPoint(const FrequencyView& view, double x);
 
 // The readout at a sweep point: "f = 1,0000 MHz: |Zp| = 7,8734 Ω, φp = 32,1°; |Zs| = 35,430
-// Ω, φs = 32,1°", or the message that stopped it.
+// Ω, φs = 32,1°", then a measured impedance's "; |Z1| misurata = 50,000 Ω, φ1 = −53,1°"; or
+// the message that stopped it.
 std::string FrequencyReadout(const FrequencyResponse& response, std::size_t index,
                              std::string_view decimalMark);
 

@@ -9,13 +9,24 @@
 
 namespace morvane {
 
-std::string BandLine(const SwrBand& band, double f, std::string_view decimalMark) {
-    const std::string_view mark = decimalMark;
+std::string BandLine(const SwrBand& band, const MatchDesign& design, std::string_view mark) {
+    const double f = design.frequency;
+    const std::optional<FrequencyRange>& file = design.bandWithinFile;
     std::string line = "ROS fino a 2 ";
-    line += band.from ? "da " + FrequencyText(*band.from, mark)
-                      : "da sotto " + FrequencyText(f / kBandReach, mark);
-    line += band.to ? " a " + FrequencyText(*band.to, mark)
-                    : " a oltre " + FrequencyText(f * kBandReach, mark);
+    if (band.from) {
+        line += "da " + FrequencyText(*band.from, mark);
+    } else if (file && file->lowest > f / kBandReach) {
+        line += "dall'inizio del file, " + FrequencyText(file->lowest, mark) + ",";
+    } else {
+        line += "da sotto " + FrequencyText(f / kBandReach, mark);
+    }
+    if (band.to) {
+        line += " a " + FrequencyText(*band.to, mark);
+    } else if (file && file->highest < f * kBandReach) {
+        line += " alla fine del file, " + FrequencyText(file->highest, mark);
+    } else {
+        line += " a oltre " + FrequencyText(f * kBandReach, mark);
+    }
     return line;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/impedance_parts.h"
+#include "calc/match_design.h"
 #include "calc/swr_band.h"
 #include "chart/smith_view.h"
 
@@ -51,8 +52,11 @@ struct MatchingSolutionView {
     std::string copied;              // what "Copia soluzione" puts on the clipboard
 };
 
-// "ROS fino a 2 da 13,1 MHz a 15,2 MHz", the band of a design made at f MHz.
-std::string BandLine(const SwrBand& band, double f, std::string_view decimalMark);
+// "ROS fino a 2 da 13,1 MHz a 15,2 MHz", a solution's band in its design. Within a file the
+// search stops at its ends where they come before f / 100 or 100 f: an edge beyond is beyond
+// the file, "dall'inizio del file, 6,5000 MHz," or "alla fine del file, 7,5000 MHz", as
+// morvane-calc says it.
+std::string BandLine(const SwrBand& band, const MatchDesign& design, std::string_view decimalMark);
 
 // A component's value in engineering form from uH or pF: "1.2533 µH", "47.123 pF".
 std::string ComponentValueText(Element component, double value, std::string_view decimalMark);

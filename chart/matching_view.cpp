@@ -170,9 +170,9 @@ MatchingSolutionView SolutionView(std::size_t number, const MatchSolution& solut
         elements.push_back(ElementName(element) + " " +
                            ComponentValueText(element.component, element.value, mark));
     }
-    view.lines = {
-        StandardLine("E12", solution, true, mark), StandardLine("E24", solution, false, mark),
-        BandLine(solution.band, design.frequency, mark), std::string(ShapeLine(solution.shape))};
+    view.lines = {StandardLine("E12", solution, true, mark),
+                  StandardLine("E24", solution, false, mark), BandLine(solution.band, design, mark),
+                  std::string(ShapeLine(solution.shape))};
 
     view.description = "Dalla sorgente Z0 al carico ";
     view.description += MatchedLoadSymbol(design.matchedLoad);

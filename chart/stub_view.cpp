@@ -130,8 +130,7 @@ MatchingSolutionView DescribeStubSolution(std::size_t number, const StubSolution
                                  ", reattanza " + OhmsText(stub.stubReactance, mark);
     const std::string linePart = "linea in serie verso il carico: " +
                                  LengthText(stub.lineLength, stub.lineWavelengths, mark);
-    view.lines = {Sentence(stubPart), Sentence(linePart),
-                  BandLine(stub.band, design.frequency, mark)};
+    view.lines = {Sentence(stubPart), Sentence(linePart), BandLine(stub.band, design, mark)};
 
     view.description = "Dalla sorgente Z0 al carico ";
     view.description += MatchedLoadSymbol(design.matchedLoad);

@@ -8,8 +8,10 @@
 namespace morvane {
 
 // What a curve, a point or a marker belongs to: the colour every view gives it. A load seen
-// at a feed line's other end, and its path along the line, have colours of their own.
-enum class Trace { Z1, Z2, Parallel, Series, LineEnd, AlongLine };
+// at a feed line's other end, and its path along the line, have colours of their own; so have
+// a matching network's, the chosen solution's, built with the exact values and with the E24
+// ones.
+enum class Trace { Z1, Z2, Parallel, Series, LineEnd, AlongLine, Match, MatchE24 };
 
 constexpr Trace TraceOf(Connection connection) {
     return connection == Connection::Parallel ? Trace::Parallel : Trace::Series;

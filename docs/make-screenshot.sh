@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Morvane project
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes docs/screenshot.png and the chart window's docs/chart-1.png (Modulo e fase),
-# chart-2.png (Carta di Smith), chart-3.png (Tabella) and chart-4.png (Adattamento) from real runs on a virtual X display,
+# chart-2.png (Carta di Smith), chart-3.png (Tabella), chart-4.png (Adattamento) and chart-5.png (ROS) from real runs on a virtual X display,
 # and docs/web-page.png and docs/web-phone.png from the web page in headless Chromium, at the
 # window's width and on an emulated phone.
 # Run after "./build.sh test"; needs Debian's xvfb.
@@ -19,5 +19,5 @@ unset FONTCONFIG_FILE
 ./build.sh web
 /usr/bin/python3 docs/web_screenshot.py build/web/morvane.html docs/web-page.png
 /usr/bin/python3 docs/web_phone_screenshot.py build/web/morvane.html docs/web-phone.png
-echo "docs/screenshot.png, docs/chart-1.png to chart-4.png, docs/web-page.png and" \
+echo "docs/screenshot.png, docs/chart-1.png to chart-5.png, docs/web-page.png and" \
     "docs/web-phone.png written"

@@ -53,6 +53,10 @@ inline constexpr std::array kChartControls = {
     // "Tabella".
     ChartControl{"sweepTable", ChartControlKind::View, "", "Tabella dei punti in frequenza", "",
                  ""},
+    // "ROS".
+    ChartControl{"swrChart", ChartControlKind::View, "", "ROS in frequenza", "", ""},
+    ChartControl{"returnLossChart", ChartControlKind::View, "", "Perdita di ritorno in frequenza",
+                 "", ""},
     // "Adattamento"; the load's list holds kMatchedLoadCaptions.
     ChartControl{"matchedLoad", ChartControlKind::List, "&Carico", "Carico da adattare", "", ""},
     ChartControl{"designFrequency", ChartControlKind::Box, "&f", "frequenza di progetto in MHz",

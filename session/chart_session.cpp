@@ -11,6 +11,7 @@
 #include "calc/csv_writer.h"
 #include "calc/entry_boxes.h"
 #include "calc/frequency_text.h"
+#include "calc/match_in_file.h"
 #include "calc/match_load.h"
 #include "calc/measured_impedance.h"
 #include "chart/captions.h"
@@ -105,6 +106,22 @@ std::optional<StubRequest> StubRequestOf(const MatchingBoxes& boxes) {
         stubs.velocityFactor = boxes.stubVelocityFactor;
     }
     return stubs;
+}
+
+// The form's quantities beside a measured impedance; with that impedance matched alone, none of
+// the other's, which the design never reads: a box of it left wrong in the form stops nothing.
+GivenTexts QuantitiesForDesign(const FormState& form, const MeasuredLoad& measured,
+                               MatchedLoad load) {
+    GivenTexts given = QuantitiesBeside(form, measured.impedance);
+    const bool z1 = measured.impedance == Impedance::Z1;
+    if (load == (z1 ? MatchedLoad::Z1 : MatchedLoad::Z2)) {
+        for (const EntryBox box :
+             z1 ? std::array{BoxOf("R2"), BoxOf("L2"), BoxOf("C2"), BoxOf("X2")}
+                : std::array{BoxOf("R1"), BoxOf("L1"), BoxOf("C1"), BoxOf("X1")}) {
+            TextOf(given, box).clear();
+        }
+    }
+    return given;
 }
 
 }  // namespace
@@ -496,40 +513,39 @@ void ChartSession::DescribeMatching() {
 
 MatchDesign ChartSession::DesignFor(const MatchRequest& request,
                                     const std::optional<StubRequest>& stubs) const {
-    if (designFrequency_) {
-        return DesignAtFrequency(request, stubs, *designFrequency_);
+    if (measured_) {
+        // At the box's frequency, a point of the file being written as the file wrote it; else
+        // at the file's point designed for.
+        const std::vector<ImpedancePoint>& points = measured_->points;
+        std::string frequency;
+        if (designFrequency_) {
+            const auto at =
+                std::find_if(points.begin(), points.end(), [this](const ImpedancePoint& point) {
+                    return point.frequency == *designFrequency_;
+                });
+            frequency =
+                at != points.end() ? MeasuredFrequencyText(*at) : EntryText(*designFrequency_);
+        } else {
+            frequency = MeasuredFrequencyText(points[MeasuredPoint()->index]);
+        }
+        return DesignInFile(request, stubs, frequency);
     }
-    if (const std::optional<MeasuredMatchPoint> point = MeasuredPoint()) {
-        return DesignMatchAtPoint(*response_, point->index, request, stubs);
+    if (designFrequency_) {
+        FormState form = *calculated_;
+        form.*RuleOf(BoxOf("f")).text = EntryText(*designFrequency_);
+        return DesignMatchFor(form, request, stubs);
     }
     return DesignMatchFor(*calculated_, request, stubs);
 }
 
-MatchDesign ChartSession::DesignAtFrequency(const MatchRequest& request,
-                                            const std::optional<StubRequest>& stubs,
-                                            double frequency) const {
-    if (!measured_) {
-        FormState form = *calculated_;
-        form.*RuleOf(BoxOf("f")).text = EntryText(frequency);
-        return DesignMatchFor(form, request, stubs);
-    }
-    const std::vector<ImpedancePoint>& points = measured_->points;
-    // The first point at or above f; f lies within the file.
-    const auto above =
-        std::lower_bound(points.begin(), points.end(), frequency,
-                         [](const ImpedancePoint& point, double f) { return point.frequency < f; });
-    const auto index = static_cast<std::size_t>(above - points.begin());
-    if (above->frequency == frequency) {
-        return DesignMatchAtPoint(*response_, index, request, stubs);
-    }
-    // Between two points, on the straight line in R and X, as morvane-calc designs in a file.
-    const ComplexImpedance z = *MeasuredImpedanceAt(*measured_, frequency);
-    auto between = std::make_shared<MeasuredLoad>();
-    between->impedance = measured_->impedance;
-    between->fileName = measured_->fileName;
-    between->points = {{frequency, z.real(), z.imag()}};
-    const FrequencyResponse response = SweepMeasured(*Subject(), std::move(between));
-    return DesignMatchAtPoint(response, 0, request, stubs);
+// Between two points the load is on the straight line in R and X, and the band is reckoned with
+// the measured impedance at each frequency, within the file, as morvane-calc designs in a file.
+MatchDesign ChartSession::DesignInFile(const MatchRequest& request,
+                                       const std::optional<StubRequest>& stubs,
+                                       const std::string& frequency) const {
+    GivenTexts given = QuantitiesForDesign(*Subject(), *measured_, request.load);
+    TextOf(given, BoxOf("f")) = frequency;
+    return DesignMatchInFile(*measured_, given, request, DecimalMark(), {}, stubs);
 }
 
 // ---- State ----
@@ -767,6 +783,9 @@ std::vector<std::string> ChartSession::Caption(ChartTab tab) const {
                 input.more = {LineSummary(line_, Subject() != nullptr ? DecimalMark() : ".")};
             }
             break;
+        case ChartTab::Swr:
+            input.referenceText = referenceText_;
+            break;
         case ChartTab::Table:
             break;
     }
@@ -778,19 +797,19 @@ std::string ChartSession::Csv() const {
         return {};
     }
     // Exactly what morvane-calc --csv writes for the same quantities and range.
-    std::string csv = CsvHeader();
+    std::string csv;
     if (measured_) {
         for (const ImpedancePoint& point : measured_->points) {
             AppendCsvRow(csv, RunMeasuredPoint(response_->given, measured_->impedance, point, ".",
                                                {}, measured_->fileName));
         }
-        return csv;
+    } else {
+        RunSweep(response_->given, BoxOf("f"), response_->sweep, ".",
+                 [&csv](std::size_t /*index*/, const CalculationOutcome& outcome) {
+                     AppendCsvRow(csv, outcome);
+                 });
     }
-    RunSweep(response_->given, BoxOf("f"), response_->sweep, ".",
-             [&csv](std::size_t /*index*/, const CalculationOutcome& outcome) {
-                 AppendCsvRow(csv, outcome);
-             });
-    return csv;
+    return WithExtraCsvColumns(CsvHeader(), csv, ExtraColumns());
 }
 
 std::string ChartSession::Touchstone(Connection connection) const {

@@ -16,11 +16,13 @@
 #include "calc/measured_load.h"
 #include "calc/measured_response.h"
 #include "calc/sweep.h"
+#include "chart/extra_columns.h"
 #include "chart/frequency_view.h"
 #include "chart/matching_picture.h"
 #include "chart/matching_view.h"
 #include "chart/measured_match_point.h"
 #include "chart/smith_view.h"
+#include "chart/swr_view.h"
 #include "session/chart_texts.h"
 #include "session/line_part.h"
 
@@ -208,6 +210,26 @@ class ChartSession {
     // with their SWRs, the band and the shape.
     std::string SolutionCopy() const;
 
+    // "ROS": the curves it draws, each |Gamma|^2 at every point of the sweep. Without a file,
+    // the parallel and the series against Z0; with one, the measured impedance against Z0;
+    // then, with a solution chosen in "Adattamento", the load behind its network against the
+    // source Z0 + jX0, with the exact values and with the E24 ones. A view that draws more
+    // (a line's other end) adds its traces here.
+    std::vector<SwrTrace> SwrTraces() const;
+    // The view of those traces, with the design frequency marked; none without a sweep. It
+    // changes with the Smith chart's count of changes.
+    const SwrView* Swr() const;
+    // Under the plots of "ROS": the chosen point's readout, or how to choose one; and what a
+    // screen reader is told of them.
+    std::string SwrReadoutText() const;
+    std::string SwrPlotsDescription() const;
+    // The columns of "Tabella" and of "Salva dati…" after the calculation's own: a measured
+    // impedance's, then the chosen solution's SWR with the exact and the E24 values.
+    const std::vector<ExtraColumn>& ExtraColumns() const;
+    // "Salva Touchstone…" of the chosen solution: the S11 against Z0 of the load behind its
+    // network, at every point of the sweep; empty without a solution chosen.
+    std::string SolutionTouchstone(ValueSet values) const;
+
     // The lines under an exported picture of a view.
     std::vector<std::string> Caption(ChartTab tab) const;
     // What a saved "Adattamento" shows: the design as the view draws it, without its
@@ -260,11 +282,14 @@ class ChartSession {
     void DescribeMatching();
     MatchDesign DesignFor(const MatchRequest& request,
                           const std::optional<StubRequest>& stubs) const;
-    // The design at the frequency of the box "f": at a point of the file, the point; between
-    // two, the load interpolated in R and X.
-    MatchDesign DesignAtFrequency(const MatchRequest& request,
-                                  const std::optional<StubRequest>& stubs, double frequency) const;
+    // The design at a point of a measured file, or between two: through calc/'s design in a
+    // file, at the frequency as the file wrote it.
+    MatchDesign DesignInFile(const MatchRequest& request, const std::optional<StubRequest>& stubs,
+                             const std::string& frequency) const;
     void SetPoint(std::size_t index);
+    // "ROS" and the extra columns, made again when the sweep or the Smith chart changed.
+    void DescribeSwr() const;
+    std::vector<double> SweptFrequencies() const;
 
     std::optional<FormState> calculated_;
     std::optional<CombinationResult> calculatedNumbers_;
@@ -301,6 +326,12 @@ class ChartSession {
     ChartRevisions revisions_;
     bool viewsShown_ = true;
     bool sweepWaiting_ = false;  // a Calcola taken while no view showed
+    struct SwrShown {
+        std::optional<unsigned> smith;  // the Smith chart's count it was made at
+        std::optional<SwrView> view;
+        std::vector<ExtraColumn> columns;
+    };
+    mutable SwrShown swr_;
 };
 
 }  // namespace morvane

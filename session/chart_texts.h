@@ -14,9 +14,9 @@ namespace morvane {
 // front end of the chart window takes them from here.
 inline constexpr std::string_view kChartWindowTitle = "Morvane: grafico";
 
-enum class ChartTab { Frequency, Smith, Table, Matching, Line };
-inline constexpr std::array<std::string_view, 5> kChartTabCaptions = {
-    "Modulo e fase", "Carta di Smith", "Tabella", "Adattamento", "Linea"};
+enum class ChartTab { Frequency, Smith, Table, Matching, Line, Swr };
+inline constexpr std::array<std::string_view, 6> kChartTabCaptions = {
+    "Modulo e fase", "Carta di Smith", "Tabella", "Adattamento", "Linea", "ROS"};
 
 inline constexpr std::string_view kFrequencyReadoutHint =
     "Punta una curva, o usa le frecce sul grafico, per leggere i valori di un punto.";
@@ -28,6 +28,8 @@ inline constexpr std::string_view kFrequencyReadoutTouchHint =
 inline constexpr std::string_view kSmithReadoutTouchHint =
     "Tocca un'impedenza o un percorso, o fai scorrere il dito sulla carta, per leggerne i "
     "valori.";
+inline constexpr std::string_view kSwrReadoutHint =
+    "Punta una curva, o usa le frecce sul grafico, per leggere il ROS di un punto.";
 // Under a list of solutions of which none is chosen.
 inline constexpr std::string_view kChooseSolutionHint =
     "Scegli una soluzione nell'elenco per vederne lo schema e il percorso sulla carta di Smith.";
@@ -63,6 +65,11 @@ inline constexpr std::string_view kLineDataName = "morvane-linea.csv";
 inline constexpr std::string_view kLineTouchstoneName = "morvane-linea-s11.s1p";
 inline constexpr std::string_view kLineTouchstoneFilter =
     "Touchstone, S11 all'altro capo della linea (*.s1p)";
+// With a solution chosen in "Adattamento": the load behind its network.
+inline constexpr std::string_view kMatchTouchstoneFilter =
+    "Touchstone, S11 del carico con la rete scelta, valori esatti (*.s1p)";
+inline constexpr std::string_view kMatchE24TouchstoneFilter =
+    "Touchstone, S11 del carico con la rete scelta, valori E24 (*.s1p)";
 inline constexpr std::string_view kOpenMeasuredTitle = "Carico misurato";
 inline constexpr std::string_view kMeasuredZ1Filter =
     "Z1 misurata, Touchstone a una porta (*.s1p *.S1P)";
@@ -84,6 +91,12 @@ inline constexpr std::array kPageChoiceLists = {
                "Connessione del file Touchstone",
                {"S11 del parallelo", "S11 della serie"}},
 };
+
+// The page's list of Touchstone files offers these too while a solution is chosen, after the
+// connections: the load behind its network with the exact values, and with the E24 ones.
+inline constexpr std::array<std::string_view, 2> kPageSolutionTouchstoneItems = {
+    "S11 del carico con la rete scelta, valori esatti",
+    "S11 del carico con la rete scelta, valori E24"};
 
 // A file that could not be written, and why when the system says.
 inline std::string WriteFailedMessage(std::string_view path, std::string_view reason = {}) {

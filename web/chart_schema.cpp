@@ -18,6 +18,7 @@
 #include "chart/frequency_view.h"
 #include "chart/schematic_shapes.h"
 #include "chart/smith_view.h"
+#include "chart/swr_view.h"
 #include "web/js_values.h"
 
 namespace morvane {
@@ -40,9 +41,13 @@ const char* TraceName(Trace trace) {
         case Trace::AlongLine:
             return "along-line";
         case Trace::Series:
+            return "series";
+        case Trace::Match:
+            return "match";
+        case Trace::MatchE24:
             break;
     }
-    return "series";
+    return "matchE24";
 }
 
 const char* MarkerKindName(MarkerKind kind) {
@@ -99,8 +104,8 @@ const char* PartKindName(SchematicPart::Kind kind) {
     return "load";
 }
 
-constexpr std::array kTraces = {Trace::Z1,     Trace::Z2,      Trace::Parallel,
-                                Trace::Series, Trace::LineEnd, Trace::AlongLine};
+constexpr std::array kTraces = {Trace::Z1,      Trace::Z2,        Trace::Parallel, Trace::Series,
+                                Trace::LineEnd, Trace::AlongLine, Trace::Match,    Trace::MatchE24};
 constexpr std::array kMarkerKinds = {MarkerKind::CalculatedFrequency, MarkerKind::Resonance};
 constexpr std::array kLegendKinds = {
     LegendEntry::Kind::Curve, LegendEntry::Kind::CalculatedFrequency, LegendEntry::Kind::Resonance};
@@ -249,6 +254,10 @@ EMSCRIPTEN_BINDINGS(morvane_chart_descriptions) {
         .field("curves", &ListOf<&Plot::curves>, &TakeList<&Plot::curves>)
         .field("markers", &ListOf<&Plot::markers>, &TakeList<&Plot::markers>)
         .field("legend", &ListOf<&Plot::legend>, &TakeList<&Plot::legend>);
+    value_object<SwrView>("SwrView")
+        .field("swr", &SwrView::swr)
+        .field("returnLoss", &SwrView::returnLoss)
+        .field("description", &SwrView::description);
     value_object<FrequencyView>("FrequencyView")
         .field("modulus", &FrequencyView::modulus)
         .field("phase", &FrequencyView::phase)

@@ -67,6 +67,18 @@ val WebChart::FrequencyViewValue() const {
     return val(*frequency);
 }
 
+std::string WebChart::SolutionTouchstone(int values) const {
+    return session_.SolutionTouchstone(values == 1 ? ValueSet::E24 : ValueSet::Exact);
+}
+
+val WebChart::SwrViewValue() const {
+    const SwrView* swr = session_.Swr();
+    if (swr == nullptr) {
+        return val::null();
+    }
+    return val(*swr);
+}
+
 val WebChart::SmithViewValue(double scale, double fontPixels, double markPixels) {
     smith_ = session_.Smith(fontPixels / scale, markPixels / scale);
     SmithView shown = *smith_;
@@ -114,6 +126,11 @@ val WebChart::TableHeader() const {
     for (std::size_t column = 0; column < kSweepTableColumns; ++column) {
         header.push_back(SweepTableHeader(column));
     }
+    if (session_.Response() != nullptr) {
+        for (const ExtraColumn& column : session_.ExtraColumns()) {
+            header.push_back(column.header);
+        }
+    }
     return ArrayOf(header);
 }
 
@@ -121,15 +138,23 @@ std::string WebChart::TableText() const {
     std::string text;
     if (session_.Response() != nullptr) {
         const std::string mark = session_.DecimalMark();
-        for (const CalculationOutcome& point : session_.Response()->points) {
-            if (!text.empty()) {
+        const std::vector<ExtraColumn>& extra = session_.ExtraColumns();
+        const std::vector<CalculationOutcome>& points = session_.Response()->points;
+        for (std::size_t row = 0; row < points.size(); ++row) {
+            if (row > 0) {
                 text += '\x1e';
             }
             for (std::size_t column = 0; column < kSweepTableColumns; ++column) {
                 if (column > 0) {
                     text += '\x1f';
                 }
-                text += SweepTableCell(point, column, mark);
+                text += SweepTableCell(points[row], column, mark);
+            }
+            for (const ExtraColumn& column : extra) {
+                text += '\x1f';
+                if (row < column.cells.size()) {
+                    text += column.cells[row];
+                }
             }
         }
     }
@@ -150,6 +175,8 @@ val WebChart::Caption(const std::string& view) const {
         tab = ChartTab::Table;
     } else if (view == "line") {
         tab = ChartTab::Line;
+    } else if (view == "swr") {
+        tab = ChartTab::Swr;
     }
     return ArrayOf(session_.Caption(tab));
 }
@@ -229,6 +256,12 @@ val WebChart::Texts() {
         choiceLists.call<void>("push", each);
     }
     texts.set("choiceLists", choiceLists);
+    val solutionTouchstone = val::array();
+    for (std::string_view item : kPageSolutionTouchstoneItems) {
+        solutionTouchstone.call<void>("push", std::string(item));
+    }
+    texts.set("solutionTouchstone", solutionTouchstone);
+    texts.set("swrHint", std::string(kSwrReadoutHint));
     return texts;
 }
 

@@ -54,7 +54,16 @@ class WebChart {
     // without a sweep.
     std::string Touchstone(int connection) const;
 
+    // "Salva Touchstone…" of the chosen solution: the load behind its network, with the exact
+    // values (0) or the E24 ones (1); an empty text without a solution chosen.
+    std::string SolutionTouchstone(int values) const;
+
     emscripten::val FrequencyViewValue() const;
+    // "ROS": {swr, returnLoss, description}, or null without a sweep; its readout and what a
+    // screen reader is told of its plots.
+    emscripten::val SwrViewValue() const;
+    std::string SwrReadoutText() const { return session_.SwrReadoutText(); }
+    std::string SwrPlotsDescription() const { return session_.SwrPlotsDescription(); }
     // The Smith chart for a square whose half side holds `scale` pixels, its labels in a font
     // of `fontPixels`.
     emscripten::val SmithViewValue(double scale, double fontPixels, double markPixels);
@@ -90,7 +99,7 @@ class WebChart {
     std::string Csv() const { return session_.Csv(); }
     bool TableColumnIsNumber(int column) const;
     // The lines under an exported picture of a view ("frequency", "smith", "table",
-    // "matching").
+    // "matching", "swr").
     emscripten::val Caption(const std::string& view) const;
 
     // "Adattamento"'s Applica: the load (0 parallelo, 1 serie, 2 Z1, 3 Z2), Z0, X0, the kinds

@@ -267,9 +267,11 @@ TEST_P(ResonanceOnAPoint, ItsDotIsThePointOfTheCurve) {
         EXPECT_NEAR(marker.dot->y, point.y, 1E-12);
     }
     EXPECT_EQ(found, 1u);
-    // The parallel beside a short is a short at every point: the series alone resonates.
+    // The parallel beside a short is a short at every point: the series alone resonates. The
+    // measured impedance is drawn beside them.
     EXPECT_EQ(Legend(view.modulus),
-              (std::vector<std::string>{"|Zp| parallelo", "|Zs| serie", "risonanza serie"}));
+              (std::vector<std::string>{"|Zp| parallelo", "|Zs| serie", "|Z1| misurata",
+                                        "risonanza serie"}));
 }
 
 const ResonanceOnAPointCase kResonancesOnAPoint[] = {

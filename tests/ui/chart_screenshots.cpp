@@ -3,7 +3,8 @@
 
 // Makes the pictures of the chart window: the LC trap (L1 = 1 µH, C2 = 100 pF) typed in and
 // calculated, the chart window opened, and each tab saved as PREFIX-1.png, PREFIX-2.png,
-// PREFIX-3.png, PREFIX-4.png; on "Adattamento" the first solution chosen from the keyboard.
+// PREFIX-3.png, PREFIX-4.png, PREFIX-5.png; on "Adattamento" the first solution chosen from the
+// keyboard, which "ROS" then draws.
 // Given a Touchstone one-port file too, the views show it as Z1.
 #include <QApplication>
 #include <QTabWidget>

@@ -1480,6 +1480,8 @@ class ChartWindowTest : public QObject {
             << QStringList{given, WithMark(range), "Nessuna risonanza nell'intervallo"};
         QTest::newRow("Carta di Smith") << 1 << "Morvane: grafico – Carta di Smith"
                                         << QStringList{given, WithMark(range), "Z0 = 50 Ω"};
+        QTest::newRow("ROS") << 5 << "Morvane: grafico – ROS"
+                             << QStringList{given, WithMark(range), "Z0 = 50 Ω"};
     }
 
     // "Salva immagine…" writes the chart without the boxes and buttons around it, and under it
@@ -1492,8 +1494,9 @@ class ChartWindowTest : public QObject {
         Click("Command1");
         OpenChartByKey();
         Window()->Chart()->findChild<QTabWidget*>("chartTabs")->setCurrentIndex(tab);
-        QWidget* chart = tab == 0 ? static_cast<QWidget*>(Charts())
-                                  : Window()->Chart()->findChild<QWidget*>("smithChart");
+        QWidget* chart = tab == 0   ? static_cast<QWidget*>(Charts())
+                         : tab == 1 ? Window()->Chart()->findChild<QWidget*>("smithChart")
+                                    : Window()->Chart()->findChild<QWidget*>("swrCharts");
         QTRY_VERIFY(chart->isVisible());
         QTemporaryDir folder;
         SaveInNextDialog(folder.filePath("a.png"));
@@ -1601,7 +1604,9 @@ class ChartWindowTest : public QObject {
         return notes;
     }
 
-    FrequencyCharts* Charts() const { return Window()->Chart()->findChild<FrequencyCharts*>(); }
+    FrequencyCharts* Charts() const {
+        return Window()->Chart()->findChild<FrequencyCharts*>("frequencyCharts");
+    }
 
     // The labelled ticks of an axis, as the plots draw them.
     static QStringList LabelsOf(const Axis& axis) {

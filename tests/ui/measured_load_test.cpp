@@ -171,11 +171,14 @@ class MeasuredLoadTest : public QObject {
         QList<QStringList> rows;
         for (int row = 0; row < copied.size(); ++row) {
             QStringList columns = printed[row].split(' ', Qt::SkipEmptyParts);
-            columns.removeAt(1);  // R1, the measured resistance
-            columns.removeAt(1);  // X1
-            columns.removeAt(1);  // X2
+            const QString r1 = columns.takeAt(1);  // R1, the measured resistance
+            const QString x1 = columns.takeAt(1);  // X1
+            columns.removeAt(1);                   // X2
             columns[0] = WithMark(columns[0]);
             columns << "";  // no message
+            // Then the measured impedance itself: 30 - j40, 50, 30 + j40 and 150 ohm.
+            columns << r1 << x1 << WithMark(row == 3 ? "150.00E+00" : "500.00E-01")
+                    << WithMark(QStringList{"-53.1", "00.0", "53.1", "00.0"}[row]);
             QCOMPARE(copied[row].split('\t'), columns);
             rows << columns;
         }
@@ -238,7 +241,9 @@ class MeasuredLoadTest : public QObject {
             columns.removeAt(1);  // X2
             columns[0] = WithMark(columns[0]);
             columns << "";
-            QCOMPARE(copied[row].split('\t'), columns);
+            // The measured impedance's own columns follow.
+            QCOMPARE(copied[row].split('\t').mid(0, 10), columns);
+            QCOMPARE(copied[row].split('\t').size(), 14);
         }
 
         tabs->setCurrentIndex(3);
@@ -490,7 +495,8 @@ class MeasuredLoadTest : public QObject {
         QCOMPARE(saved.readAll(), expected);
     }
 
-    // "Salva dati…" of a measured sweep is morvane-calc --csv for the same file.
+    // "Salva dati…" of a measured sweep is morvane-calc --csv for the same file, with the
+    // measured impedance's modulus and phase after its columns.
     void savedDataIsMorvaneCalcsCsv() {
         CalculateAndOpenChart();
         OpenMeasured(antenna_, 0);
@@ -499,10 +505,94 @@ class MeasuredLoadTest : public QObject {
         ClickOn(Chart()->findChild<QAbstractButton*>("saveData"));
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        const QByteArray expected =
-            RunCalc({"--csv", "Z1=" + antenna_, "R2=20", "L2=2"}).out.toUtf8();
-        QCOMPARE(expected.count('\n'), 5);
+        const QList<QByteArray> printed =
+            RunCalc({"--csv", "Z1=" + antenna_, "R2=20", "L2=2"}).out.toUtf8().split('\n');
+        QCOMPARE(printed.size(), 6);
+        const QList<QByteArray> more = {",M1,P1\r", ",50,-53.13010235415598\r", ",50,0\r",
+                                        ",50,53.13010235415598\r", ",150,0\r"};
+        QByteArray expected;
+        for (int line = 0; line < more.size(); ++line) {
+            expected += printed[line].chopped(1) + more[line] + '\n';
+        }
         QCOMPARE(saved.readAll(), expected);
+    }
+
+    // The dipole's job from the keyboard, with nothing typed in the form: the file opened, f
+    // typed in "Adattamento", the first L network chosen; "ROS" then reads its SWR across the
+    // file at the design point, the table lists it, and "Salva Touchstone…" writes the antenna
+    // behind its E24 parts. The network and band are morvane-calc's for
+    // --adatta Z1 f=7.1 Z1=dipolo40m.s1p: 360 pF shunt, 430 nH series, ROS 1.016, band 6.9108 to
+    // 7.2899 MHz.
+    void theDipoleEndsWithItsE24NetworkAndItsSwrAcrossTheFile() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowActive(Chart()));
+        OpenMeasured(QString(MORVANE_TEST_DATA) + "/dipolo40m.s1p", 0);
+        ShowTab(3);
+        auto* f = ChartBox("designFrequency");
+        ClickOn(f);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f));
+        f->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), "7.1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY2(ChartLabel("matchingHeader")
+                     ->text()
+                     .startsWith(WithMark("Carico a 7.1000 MHz: Z1 = 30.000 Ω + j5.5124 Ω")),
+                 qPrintable(ChartLabel("matchingHeader")->text()));
+        auto* list = Chart()->findChild<QListWidget*>("matchingSolutions");
+        ClickOn(list->viewport(), list->visualItemRect(list->item(0)).center());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QCOMPARE(list->currentRow(), 0);
+        const QString lines = ChartLabel("matchingLines")->text();
+        QVERIFY2(lines.contains(WithMark("E24: 360.00 pF, 430.00 nH; ROS 1.016")),
+                 qPrintable(lines));
+        QVERIFY2(lines.contains(WithMark("ROS fino a 2 da 6.9108 MHz a 7.2899 MHz")),
+                 qPrintable(lines));
+
+        ShowTab(4);
+        auto* swr = Chart()->findChild<QWidget*>("swrChart");
+        QCOMPARE(swr->accessibleName(), QString("ROS in frequenza"));
+        QCOMPARE(Chart()->findChild<QWidget*>("returnLossChart")->accessibleName(),
+                 QString("Perdita di ritorno in frequenza"));
+        ClickOn(swr, {2, 2});
+        QTRY_COMPARE(QApplication::focusWidget(), swr);
+        // From the design point, chosen with f, one point up and back.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        const QString at71 = WithMark(
+            "f = 7.1000 MHz: Z1 misurata ROS 1.698, RL 11.74 dB; rete, valori esatti ROS 1.000, "
+            "RL oltre 100 dB; rete, valori E24 ROS 1.016, RL 41.81 dB");
+        QCOMPARE(ChartLabel("swrReadout")->text(), at71);
+        QCOMPARE(swr->accessibleDescription(), at71);
+
+        ShowTab(2);
+        auto* table = Chart()->findChild<QTableView*>("sweepTable");
+        QAbstractItemModel* model = table->model();
+        QCOMPARE(model->columnCount(), 16);
+        QCOMPARE(model->headerData(15, Qt::Horizontal).toString(), QString("ROS rete E24"));
+        QCOMPARE(model->index(60, 0).data().toString(), WithMark("7.1"));
+        QCOMPARE(model->index(60, 15).data().toString(), WithMark("1.016"));
+
+        const QString path = folder_->filePath("dipolo-adattato.s1p");
+        auto seen = std::make_shared<SeenDialog>();
+        ChooseInNextDialog(path, 3, seen);
+        ClickOn(Chart()->findChild<QAbstractButton*>("saveTouchstone"));
+        QCOMPARE(seen->filters,
+                 (QStringList{
+                     "Touchstone, S11 del parallelo (*.s1p)", "Touchstone, S11 della serie (*.s1p)",
+                     "Touchstone, S11 del carico con la rete scelta, valori esatti (*.s1p)",
+                     "Touchstone, S11 del carico con la rete scelta, valori E24 (*.s1p)"}));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QStringList written = QString::fromUtf8(saved.readAll()).split('\n');
+        QCOMPARE(written[0], QString("! Morvane: S11 di Z1 con la rete scelta, valori E24, "
+                                     "progettata a f = 7.1 MHz, riferito a 50 ohm"));
+        const int option = written.indexOf("# MHZ S RI R 50");
+        QVERIFY(option > 0);
+        QCOMPARE(written.size(), option + 1 + 101 + 1);  // the points, and the last line's end
+        const QStringList at = written[option + 1 + 60].split(' ');
+        QCOMPARE(at[0], QString("7.1"));
+        const double gamma = std::hypot(at[1].toDouble(), at[2].toDouble());
+        QCOMPARE(QString::number((1 + gamma) / (1 - gamma), 'f', 3), QString("1.016"));
     }
 
     // "Adattamento" with a measured Z1: at the file's point nearest to the form's f until one is
@@ -539,12 +629,10 @@ class MeasuredLoadTest : public QObject {
                           "vicino a f = 12.000 MHz del calcolo.\nPer progettare a un altro "
                           "punto del file, sceglilo in «Modulo e fase» o nella «Carta di Smith», "
                           "con il puntatore o con le frecce."));
-        const QString heldBesideCoil =
-            "\nSorgente: Z0 = 50.000 Ω + j0 Ω\nL'impedenza misurata è quella del "
-            "punto scelto e resta uguale a ogni frequenza: la banda segue la rete e i "
-            "componenti dell'altra impedenza.";
+        // The band follows the file, point by point: nothing is held at the chosen one.
+        const QString source = "\nSorgente: Z0 = 50.000 Ω + j0 Ω";
         const QString at10 = "Carico a 10.000 MHz: Zp = 60.000 Ω + j20.000 Ω";
-        QCOMPARE(ChartLabel("matchingHeader")->text(), WithMark(at10 + heldBesideCoil));
+        QCOMPARE(ChartLabel("matchingHeader")->text(), WithMark(at10 + source));
         // At 10 MHz the series coil of 28.868 Ω is 459.44 nH; the shunt capacitor takes
         // 1/115.47 + 1/200 S, 217.41 pF. Or a series capacitor of 28.868 Ω, 551.33 pF, and a
         // shunt coil of 1 / (1/115.47 - 1/200 S), 4.3482 µH.
@@ -566,7 +654,7 @@ class MeasuredLoadTest : public QObject {
         QVERIFY(MeasuredPointLine().startsWith(
             WithMark("Misura: carico.s1p come Z1, punto 2 di 3, a 10.000 MHz, scelto sui "
                      "grafici.\n")));
-        QCOMPARE(ChartLabel("matchingHeader")->text(), WithMark(at10 + heldBesideCoil));
+        QCOMPARE(ChartLabel("matchingHeader")->text(), WithMark(at10 + source));
 
         // At 20 MHz: the series coil 229.72 nH, the shunt capacitor 1/115.47 - 1/200 S, 29.127
         // pF; or the series capacitor 275.66 pF and the shunt coil 1 / (1/115.47 + 1/200 S),
@@ -577,7 +665,7 @@ class MeasuredLoadTest : public QObject {
             WithMark("Misura: carico.s1p come Z1, punto 3 di 3, a 20.000 MHz, scelto sui "
                      "grafici.\n")));
         QCOMPARE(ChartLabel("matchingHeader")->text(),
-                 WithMark("Carico a 20.000 MHz: Zp = 60.000 Ω − j20.000 Ω" + heldBesideCoil));
+                 WithMark("Carico a 20.000 MHz: Zp = 60.000 Ω − j20.000 Ω" + source));
         QCOMPARE(Schematics(), WithMarks({"Dalla sorgente Z0 al carico Zp: L in serie 229.72 nH, "
                                           "C in derivazione 29.127 pF.",
                                           "Dalla sorgente Z0 al carico Zp: C in serie 275.66 pF, "
@@ -596,9 +684,7 @@ class MeasuredLoadTest : public QObject {
         QCOMPARE(load->currentText(), QString("Z1"));
         QCOMPARE(ChartLabel("matchingHeader")->text(),
                  WithMark("Carico a 20.000 MHz: Z1 = 100.00 Ω − j100.00 Ω\n"
-                          "Sorgente: Z0 = 50.000 Ω + j0 Ω\nIl carico misurato è quello "
-                          "del punto scelto e resta uguale a ogni frequenza: la banda segue "
-                          "soltanto la rete."));
+                          "Sorgente: Z0 = 50.000 Ω + j0 Ω"));
         list->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
         CheckMatchPathFrom("Z1", {7.0 / 13, -4.0 / 13});
@@ -774,7 +860,9 @@ class MeasuredLoadTest : public QObject {
     }
 
     ChartWindow* Chart() const { return Window()->Chart(); }
-    FrequencyCharts* Charts() const { return Chart()->findChild<FrequencyCharts*>(); }
+    FrequencyCharts* Charts() const {
+        return Chart()->findChild<FrequencyCharts*>("frequencyCharts");
+    }
     SmithChart* Smith() const { return Chart()->findChild<SmithChart*>("smithChart"); }
     QLabel* ChartLabel(const char* name) const { return Chart()->findChild<QLabel*>(name); }
     QLineEdit* ChartBox(const char* name) const { return Chart()->findChild<QLineEdit*>(name); }

@@ -247,6 +247,28 @@ class PictureTest : public QObject {
         Compare(chart->grab().toImage(), picture);
     }
 
+    // "ROS" for the dipole of the test data designed at 7.1 MHz with its first L network: the
+    // antenna and the network with its exact and its E24 values across the file.
+    void swrOfTheDipole() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+        ChartWindow* chart = open_.Window().Chart();
+        QVERIFY(chart != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        chart->resize(760, 640);
+        QVERIFY(chart->OpenMeasured(kPictures.filePath("../../data/dipolo40m.s1p"), Impedance::Z1));
+        auto* tabs = chart->findChild<QTabWidget*>("chartTabs");
+        tabs->setCurrentIndex(3);
+        QApplication::processEvents();
+        chart->findChild<QWidget*>("designFrequency")->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "7.1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        chart->findChild<QWidget*>("matchingSolutions")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        tabs->setCurrentIndex(5);
+        QApplication::processEvents();
+        Compare(chart->grab().toImage(), "chart-swr");
+    }
+
     // A pi network's schematic, two shunt coils beside a series capacitor: each element, its
     // leads and its junctions, and its value.
     void piNetworkSchematic() {

@@ -240,7 +240,7 @@ class ChartTest(unittest.TestCase):
                                    ".map((t) => [t.getAttribute('role'), t.textContent])")
                 self.assertEqual(tabs, [["tab", "Modulo e fase"], ["tab", "Carta di Smith"],
                                         ["tab", "Tabella"], ["tab", "Adattamento"],
-                                        ["tab", "Linea"]])
+                                        ["tab", "Linea"], ["tab", "ROS"]])
                 for view, shown in (("smith", "smithChart"), ("table", "tableNote"),
                                     ("matching", "matchingNote"), ("line", "lineNote"),
                                     ("frequency", "frequencyNote")):
@@ -254,8 +254,9 @@ class ChartTest(unittest.TestCase):
         self.open_by_key()
         for key, expected in ((Keys.ARROW_RIGHT, "smithTab"), (Keys.ARROW_RIGHT, "tableTab"),
                               (Keys.ARROW_RIGHT, "matchingTab"), (Keys.ARROW_RIGHT, "lineTab"),
-                              (Keys.ARROW_RIGHT, "frequencyTab"), (Keys.ARROW_LEFT, "lineTab"),
-                              (Keys.HOME, "frequencyTab"), (Keys.END, "lineTab")):
+                              (Keys.ARROW_RIGHT, "swrTab"), (Keys.ARROW_RIGHT, "frequencyTab"),
+                              (Keys.ARROW_LEFT, "swrTab"), (Keys.HOME, "frequencyTab"),
+                              (Keys.END, "swrTab")):
             self.browser.switch_to.active_element.send_keys(key)
             self.assertEqual(self.focused_id(), expected)
             self.assertTrue(self.element(expected.replace("Tab", "Panel")).is_displayed())
@@ -462,8 +463,11 @@ class ChartTest(unittest.TestCase):
             "imageFormat": ("Formato dell'immagine",
                             ["Immagine PNG (*.png)", "Immagine SVG (*.svg)"]),
             "measuredImpedance": ("Impedenza misurata", ["Z1 misurata", "Z2 misurata"]),
+            # With the load behind a chosen solution, while there is one.
             "touchstoneConnection": ("Connessione del file Touchstone",
-                                     ["S11 del parallelo", "S11 della serie"]),
+                                     ["S11 del parallelo", "S11 della serie",
+                                      "S11 del carico con la rete scelta, valori esatti",
+                                      "S11 del carico con la rete scelta, valori E24"]),
         }
         for name, (spoken, items) in lists.items():
             with self.subTest(name):
@@ -822,9 +826,14 @@ class ChartTest(unittest.TestCase):
         header = lines[0].split(",")
         self.assertEqual(len(lines), 5)
         shown = ["f", "Rp", "Xp", "Mp", "Pp", "Rs", "Xs", "Ms", "Ps", "messaggio"]
-        for row, line in zip(rows, lines[1:]):
+        # Then the measured impedance itself: 30 - j40, 50, 30 + j40 and 150 ohm.
+        moduli = ["500.00E-01", "500.00E-01", "500.00E-01", "150.00E+00"]
+        phases = ["-53.1", "00.0", "53.1", "00.0"]
+        for row, line, modulus, phase in zip(rows, lines[1:], moduli, phases):
             cells = dict(zip(header, line.split(",")))
-            self.assertEqual(row, [with_mark(cells[name]) for name in shown])
+            self.assertEqual(row, [with_mark(cells[name]) for name in shown] +
+                             [with_mark(cells["R1"]), with_mark(cells["X1"]), with_mark(modulus),
+                              with_mark(phase)])
         # The Smith chart draws the measured trace: its readout starts at the file's first point.
         self.show_tab("smith")
         self.assertTrue(self.run_js("return document.querySelectorAll('#smithChart path').length")
@@ -864,8 +873,6 @@ class ChartTest(unittest.TestCase):
     # the last two points.
     LOAD = b"# MHz Z RI R 50\n1 2 0\n2 20 0\n4 5 0\n"
     AT_THREE = (("Text5", "3"),) + ROAD[1:]
-    HELD = ("Il carico misurato è quello del punto scelto e resta uguale a ogni frequenza: la "
-            "banda segue soltanto la rete.")
     CHOOSE_ANOTHER = ("Per progettare a un altro punto del file, sceglilo in «Modulo e fase» o "
                       "nella «Carta di Smith», con il puntatore o con le frecce.")
 
@@ -897,8 +904,7 @@ class ChartTest(unittest.TestCase):
         self.assertEqual(self.text("matchingPoint"),
                          self.point_lines(2, "2.0000", ": il più vicino a f = 3.0000 MHz del calcolo."))
         self.assertEqual(self.text("matchingHeader"), with_decimal_mark(
-            "Carico a 2.0000 MHz: Z1 = 1.0000 kΩ + j0 Ω\nSorgente: Z0 = 100.00 Ω + j0 Ω\n"
-            + self.HELD))
+            "Carico a 2.0000 MHz: Z1 = 1.0000 kΩ + j0 Ω\nSorgente: Z0 = 100.00 Ω + j0 Ω"))
         # The last point, chosen by key on the plots: Q = sqrt(250 / 100 - 1), a series
         # reactance of 100 Q = 122.47 ohm and a shunt one of 250 / Q = 204.12 ohm at 4 MHz.
         self.show_tab("frequency")
@@ -909,18 +915,19 @@ class ChartTest(unittest.TestCase):
         self.assertEqual(self.text("matchingPoint"),
                          self.point_lines(3, "4.0000", ", scelto sui grafici."))
         self.assertEqual(self.text("matchingHeader"), with_decimal_mark(
-            "Carico a 4.0000 MHz: Z1 = 250.00 Ω + j0 Ω\nSorgente: Z0 = 100.00 Ω + j0 Ω\n"
-            + self.HELD))
+            "Carico a 4.0000 MHz: Z1 = 250.00 Ω + j0 Ω\nSorgente: Z0 = 100.00 Ω + j0 Ω"))
         self.assertEqual(self.options(), [["Soluzione 1: rete a L, passa-basso", "false"],
                                           ["Soluzione 2: rete a L, passa-alto", "false"]])
         self.element("matchingSolutions").send_keys(Keys.HOME)
         self.assertEqual(self.text("schematicDescription"), with_decimal_mark(
             "Dalla sorgente Z0 al carico Z1: L in serie 4.8731 µH, C in derivazione 194.92 pF."))
-        # E12 4.7 uH and 180 pF, E24 4.7 uH and 200 pF; the load held at 250 ohm, the network
-        # reaches an SWR of 2 at 2.0185 MHz and at 5.2845 MHz.
+        # E12 4.7 uH and 180 pF, E24 4.7 uH and 200 pF; with the load following the file, the
+        # network reaches an SWR of 2 at 3.5379 MHz and stays within it up to the file's end,
+        # as morvane-calc --adatta Z1 --z0 100 f=4 Z1=carico.s1p says.
         self.assertEqual(self.text("matchingLines"), with_mark(
             "E12: 4.7000 µH, 180.00 pF; ROS 1.115\nE24: 4.7000 µH, 200.00 pF; ROS 1.050\n"
-            "ROS fino a 2 da 2.0185 MHz a 5.2845 MHz\nPassa la continua (passa-basso)"))
+            "ROS fino a 2 da 3.5379 MHz alla fine del file, 4.0000 MHz\n"
+            "Passa la continua (passa-basso)"))
         # A new point, chosen on the Smith chart, designs anew: the path chosen goes.
         self.show_tab("smith")
         path = "return document.querySelectorAll('#smithChart .match-path path').length"
@@ -937,8 +944,7 @@ class ChartTest(unittest.TestCase):
         self.type_into("sourceResistance", "50")
         self.element("applyMatching").click()
         self.assertEqual(self.text("matchingHeader"), with_decimal_mark(
-            "Carico a 1.0000 MHz: Z1 = 100.00 Ω + j0 Ω\nSorgente: Z0 = 50.000 Ω + j0 Ω\n"
-            + self.HELD))
+            "Carico a 1.0000 MHz: Z1 = 100.00 Ω + j0 Ω\nSorgente: Z0 = 50.000 Ω + j0 Ω"))
         # A new Z0 on the Smith chart reads the chosen point out against it, as in the window;
         # the design stays at that point.
         self.show_tab("smith")
@@ -1047,7 +1053,10 @@ class ChartTest(unittest.TestCase):
         shown = ["f", "Rp", "Xp", "Mp", "Pp", "Rs", "Xs", "Ms", "Ps", "messaggio"]
         for row, line in zip(rows, lines[1:]):
             cells = dict(zip(header, line.split(",")))
-            self.assertEqual(row, [with_mark(cells[name]) for name in shown])
+            # Then the measured impedance, a resistance: its modulus is its R, its phase none.
+            self.assertEqual(row, [with_mark(cells[name]) for name in shown] +
+                             [with_mark(cells["R1"]), with_mark(cells["X1"]),
+                              with_mark(cells["R1"]), with_mark("00.0")])
         # "Adattamento" is for the measured impedance, at the file's first point.
         self.show_tab("matching")
         self.assertEqual(Select(self.element("matchedLoad")).first_selected_option.text, "Z1")
@@ -1064,9 +1073,7 @@ class ChartTest(unittest.TestCase):
         self.assertEqual(self.text("matchingPoint"),
                          self.point_lines(1, "1.0000", ": il più vicino a f = 1.0000 MHz del calcolo."))
         self.assertEqual(self.text("matchingHeader"), with_decimal_mark(
-            "Carico a 1.0000 MHz: Zp = 17.571 Ω + j8.6320 Ω\nSorgente: Z0 = 50.000 Ω + j0 Ω\n"
-            "L'impedenza misurata è quella del punto scelto e resta uguale a ogni frequenza: "
-            "la banda segue la rete e i componenti dell'altra impedenza."))
+            "Carico a 1.0000 MHz: Zp = 17.571 Ω + j8.6320 Ω\nSorgente: Z0 = 50.000 Ω + j0 Ω"))
         # The same point, chosen by key, is named as chosen.
         self.show_tab("frequency")
         self.element("modulusChart").send_keys(Keys.HOME)
@@ -1106,6 +1113,73 @@ class ChartTest(unittest.TestCase):
         self.assertEqual(self.element("designFrequency").get_attribute("value"), "1")
         self.assertTrue(self.text("matchingHeader").startswith(with_decimal_mark(
             "Carico a 1.0000 MHz: Z1 = 100.00 Ω + j0 Ω")), self.text("matchingHeader"))
+
+    DIPOLE = pathlib.Path(__file__).resolve().parent.parent / "data" / "dipolo40m.s1p"
+
+    def test_the_dipole_ends_with_its_e24_network_and_its_swr_across_the_file(self):
+        """The dipole's job with nothing typed in the form: the file opened, f typed in
+        "Adattamento", the first L network chosen by key; "ROS" reads its SWR at the design
+        point, the table lists it, and the load behind its E24 parts downloads as Touchstone.
+        The network and band are morvane-calc's for --adatta Z1 f=7.1 Z1=dipolo40m.s1p."""
+        self.open_by_key()
+        self.open_measured(self.DIPOLE)
+        self.wait_for_file()
+        self.show_tab("matching")
+        self.type_into("designFrequency", "7.1")
+        self.element("designFrequency").send_keys(Keys.ENTER)
+        self.assertTrue(self.text("matchingHeader").startswith(with_decimal_mark(
+            "Carico a 7.1000 MHz: Z1 = 30.000 Ω + j5.5124 Ω")), self.text("matchingHeader"))
+        self.element("matchingSolutions").send_keys(Keys.HOME)
+        self.assertEqual([selected for _, selected in self.options()], ["true", "false"])
+        lines = self.text("matchingLines")
+        self.assertIn(with_mark("E24: 360.00 pF, 430.00 nH; ROS 1.016"), lines)
+        self.assertIn(with_mark("ROS fino a 2 da 6.9108 MHz a 7.2899 MHz"), lines)
+
+        self.show_tab("swr")
+        self.assertEqual(self.element("swrChart").get_attribute("aria-label"), "ROS in frequenza")
+        self.assertEqual(self.element("returnLossChart").get_attribute("aria-label"),
+                         "Perdita di ritorno in frequenza")
+        legend = self.run_js("return [...document.querySelectorAll('#swrChart .legend text')]"
+                             ".map((t) => t.textContent)")
+        self.assertEqual(legend, ["Z1 misurata", "rete, valori esatti", "rete, valori E24",
+                                  "f di progetto"])
+        # One path a curve: every point of the file has its SWR.
+        self.assertEqual(self.run_js("return document.querySelectorAll('#swrChart .curve')"
+                                     ".length"), 3)
+        # From the design point, chosen with f, one point up and back by keys.
+        self.element("swrChart").send_keys(Keys.ARROW_RIGHT)
+        self.element("swrChart").send_keys(Keys.ARROW_LEFT)
+        self.assertEqual(self.text("swrReadout"), with_decimal_mark(
+            "f = 7.1000 MHz: Z1 misurata ROS 1.698, RL 11.74 dB; rete, valori esatti ROS 1.000, "
+            "RL oltre 100 dB; rete, valori E24 ROS 1.016, RL 41.81 dB"))
+
+        self.show_tab("table")
+        header = self.run_js("return [...document.querySelectorAll('#sweepTable th')]"
+                             ".map((t) => t.textContent)")
+        self.assertEqual(header[-2:], ["ROS rete", "ROS rete E24"])
+        rows = self.browser.execute_async_script(READ_TABLE)
+        self.assertEqual(len(rows), 101)
+        at71 = rows[60]
+        self.assertEqual((at71[0], at71[-1]), (with_mark("7.1"), with_mark("1.016")))
+
+        Select(self.element("touchstoneConnection")).select_by_value("3")
+        if ENGINE != "chromium":
+            self.run_js("HTMLAnchorElement.prototype.click = function () {};")
+        self.element("saveTouchstone").click()
+        if ENGINE == "chromium":
+            data = self.downloaded("morvane-s11.s1p")
+        else:
+            self.wait_until(lambda: self.run_js("return window.keptBlobs.length") > 0,
+                            "no Touchstone was made")
+            data = self.kept_blob(0)[1]
+        written = data.decode().split("\n")
+        self.assertEqual(written[0], "! Morvane: S11 di Z1 con la rete scelta, valori E24, "
+                                     "progettata a f = 7.1 MHz, riferito a 50 ohm")
+        option = written.index("# MHZ S RI R 50")
+        point = written[option + 1 + 60].split(" ")
+        self.assertEqual(point[0], "7.1")
+        gamma = abs(complex(float(point[1]), float(point[2])))
+        self.assertEqual(f"{(1 + gamma) / (1 - gamma):.3f}", "1.016")
 
     def test_a_file_that_cannot_be_read_leaves_the_open_one(self):
         load = self.write_file("carico.s1p", self.LOAD)

@@ -25,9 +25,13 @@ inline QColor TraceColour(Trace trace) {
         case Trace::AlongLine:
             return {120, 120, 0};
         case Trace::Series:
+            return {200, 80, 0};
+        case Trace::Match:
+            return {200, 0, 0};
+        case Trace::MatchE24:
             break;
     }
-    return {200, 80, 0};
+    return {40, 40, 40};
 }
 
 inline const QColor kCalculatedFrequencyColour(90, 90, 90);

@@ -33,8 +33,8 @@
 #include "session/chart_texts.h"
 #include "ui/chart/chart_style.h"
 #include "ui/chart/frequency_charts.h"
-#include "ui/chart/matching_picture_painter.h"
 #include "ui/chart/line_tab.h"
+#include "ui/chart/matching_picture_painter.h"
 #include "ui/chart/matching_tab.h"
 #include "ui/chart/readout_view.h"
 #include "ui/chart/session_bridge.h"
@@ -120,11 +120,13 @@ ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("chartTabs");
-    std::array<QWidget*, 5> tabs = {BuildFrequencyTab(), BuildSmithTab(), BuildTableTab()};
+    std::array<QWidget*, kChartTabCaptions.size()> tabs = {BuildFrequencyTab(), BuildSmithTab(),
+                                                           BuildTableTab()};
     matching_ = new MatchingTab(&session_, this);
     tabs[3] = matching_;
     line_ = new LineTab(&session_, this);
     tabs[4] = line_;
+    tabs[5] = BuildSwrTab();
     for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
         tabs_->addTab(tabs[tab], QtText(kChartTabCaptions[tab]));
     }
@@ -153,6 +155,7 @@ ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(line_, &LineTab::SessionChanged, this, &ChartWindow::ShowSession);
     // "Salva dati…" and "Salva Touchstone…" write the shown tab's data: "Linea" its own.
     connect(tabs_, &QTabWidget::currentChanged, this, &ChartWindow::EnableSaving);
+    connect(swrCharts_, &FrequencyCharts::SessionChanged, this, &ChartWindow::ShowSession);
     shown_ = session_.Revisions();
     ShowRangeBoxes();
     ShowSweep();
@@ -290,6 +293,30 @@ QWidget* ChartWindow::BuildTableTab() {
     return tablePages_;
 }
 
+// "ROS": the SWR above the return loss, on the frequency axis of "Modulo e fase", the readout
+// under them; the sweep's note in their place without one.
+QWidget* ChartWindow::BuildSwrTab() {
+    swrPages_ = new QStackedWidget(this);
+    auto* page = new QWidget(swrPages_);
+    auto* layout = new QVBoxLayout(page);
+    swrCharts_ = new FrequencyCharts(&session_, page, PlotPair::SwrAndReturnLoss);
+    // One line, the chosen point's SWR and return loss for each trace: a paragraph, as the
+    // readout was before the others became tables.
+    swrReadout_ = new QLabel(QtText(kSwrReadoutHint), page);
+    swrReadout_->setObjectName("swrReadout");
+    swrReadout_->setWordWrap(true);
+    swrReadout_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    layout->addWidget(swrCharts_, 1);
+    layout->addWidget(swrReadout_);
+    swrNote_ = new QLabel(swrPages_);
+    swrNote_->setObjectName("swrNote");
+    swrNote_->setWordWrap(true);
+    swrNote_->setAlignment(Qt::AlignCenter);
+    swrPages_->addWidget(page);
+    swrPages_->addWidget(swrNote_);
+    return swrPages_;
+}
+
 void ChartWindow::Follow(const FormState& calculated, const CombinationResult& numbers) {
     session_.Follow(calculated, numbers);
     ShowSession();
@@ -375,6 +402,19 @@ void ChartWindow::ShowSession() {
             SetDescription(plot, description);
         }
     }
+    swrCharts_->Refresh();
+    if (session_.Swr() != nullptr) {
+        SetText(swrReadout_, FromUtf8(session_.SwrReadoutText()));
+        const QString description = FromUtf8(session_.SwrPlotsDescription());
+        for (QWidget* plot : {static_cast<QWidget*>(swrCharts_->ModulusView()),
+                              static_cast<QWidget*>(swrCharts_->PhaseView())}) {
+            SetDescription(plot, description);
+        }
+    }
+    // The measured impedance's columns come with the sweep, the network's with its choice.
+    if (now.sweep != shown_.sweep || now.smith != shown_.smith) {
+        tableModel_->ShowExtra(session_.ExtraColumns());
+    }
     smith_->Refresh();
     const SmithView& smith = smith_->View();
     SetDescription(smith_, FromUtf8(session_.SmithDescription(&smith)));
@@ -414,13 +454,16 @@ void ChartWindow::ShowSweep() {
         tableModel_->Show(nullptr, ".");
         frequencyNote_->setText(FromUtf8(*note));
         tableNote_->setText(FromUtf8(*note));
+        swrNote_->setText(FromUtf8(*note));
         frequencyPages_->setCurrentWidget(frequencyNote_);
         tablePages_->setCurrentWidget(tableNote_);
+        swrPages_->setCurrentWidget(swrNote_);
     } else {
         resonances_->setText(FromUtf8(session_.Frequency()->resonances));
         tableModel_->Show(session_.Response(), session_.DecimalMark());
         frequencyPages_->setCurrentIndex(0);
         tablePages_->setCurrentIndex(0);
+        swrPages_->setCurrentIndex(0);
     }
     saveData_->setEnabled(sweep);
     saveTouchstone_->setEnabled(sweep);
@@ -435,10 +478,12 @@ QWidget* ChartWindow::ExportedView() const {
             return smith_;
         case 2:
             return tablePages_->currentWidget();
+        case 3:
+            return matching_;
         case 4:
             return session_.LineNote() ? static_cast<QWidget*>(line_) : line_->Chart();
         default:
-            return matching_;
+            return swrPages_->currentIndex() == 0 ? static_cast<QWidget*>(swrCharts_) : swrNote_;
     }
 }
 
@@ -541,6 +586,11 @@ bool ChartWindow::WriteTouchstone(const QString& path, Connection connection) {
     return session_.CanSave() && WriteText(path, session_.Touchstone(connection));
 }
 
+bool ChartWindow::WriteSolutionTouchstone(const QString& path, ValueSet values) {
+    const std::string text = session_.SolutionTouchstone(values);
+    return !text.empty() && WriteText(path, text);
+}
+
 // Written beside the old file and swapped in whole, so that a failure loses nothing.
 bool ChartWindow::WriteText(const QString& path, const std::string& text) {
     QSaveFile file(path);
@@ -597,18 +647,29 @@ void ChartWindow::SaveTouchstone() {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const QString series = QtText(kSeriesTouchstoneFilter);
+    const QString match = QtText(kMatchTouchstoneFilter);
+    const QString matchE24 = QtText(kMatchE24TouchstoneFilter);
     if (LineShown()) {
         dialog.setNameFilters({QtText(kLineTouchstoneFilter)});
     } else {
-        dialog.setNameFilters({QtText(kParallelTouchstoneFilter), series});
+        QStringList filters = {QtText(kParallelTouchstoneFilter), series};
+        // The load behind the network, while a solution is chosen.
+        if (session_.ChosenSolutionDesign() != nullptr) {
+            filters << match << matchE24;
+        }
+        dialog.setNameFilters(filters);
     }
     dialog.setDefaultSuffix("s1p");
     OpenInSaveFolder(dialog);
     dialog.selectFile(QtText(LineShown() ? kLineTouchstoneName : kSaveTouchstoneName));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        WriteTouchstone(dialog.selectedFiles().front(), dialog.selectedNameFilter() == series
-                                                            ? Connection::Series
-                                                            : Connection::Parallel);
+        const QString path = dialog.selectedFiles().front();
+        const QString filter = dialog.selectedNameFilter();
+        if (filter == match || filter == matchE24) {
+            WriteSolutionTouchstone(path, filter == match ? ValueSet::Exact : ValueSet::E24);
+        } else {
+            WriteTouchstone(path, filter == series ? Connection::Series : Connection::Parallel);
+        }
     }
 }
 

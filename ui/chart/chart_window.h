@@ -37,9 +37,10 @@ class SweepTableModel;
 class SweepTableView;
 
 // "Morvane: grafico": the last Calcola that succeeded, over frequency ("Modulo e fase"), on a
-// Smith chart ("Carta di Smith"), as a table of the swept points ("Tabella") and matched
-// ("Adattamento"). Its state and rules are the chart session's: the window passes every input
-// on to it and copies what it describes out to the widgets in one place (ShowSession).
+// Smith chart ("Carta di Smith"), as a table of the swept points ("Tabella"), matched
+// ("Adattamento") and as the SWR of the load and of the chosen network ("ROS"). Its state and rules
+// are the chart session's: the window passes every input on to it and copies what it describes out
+// to the widgets in one place (ShowSession).
 class ChartWindow : public QWidget {
     Q_OBJECT
 
@@ -58,6 +59,9 @@ class ChartWindow : public QWidget {
     bool WriteImage(const QString& path);
     bool WriteData(const QString& path);
     bool WriteTouchstone(const QString& path, Connection connection);
+    // The load behind the solution chosen in "Adattamento", built with those values; false
+    // without a solution chosen.
+    bool WriteSolutionTouchstone(const QString& path, ValueSet values);
 
     // What "Carico misurato…" does once a file is chosen: reads it whole as Z1 or Z2, and the
     // views then sweep its points; false, with the reader's message shown and nothing
@@ -86,6 +90,7 @@ class ChartWindow : public QWidget {
     QWidget* BuildFrequencyTab();
     QWidget* BuildSmithTab();
     QWidget* BuildTableTab();
+    QWidget* BuildSwrTab();
     void ApplyRange();
     void ApplyReference();
     // Copies the session out to the widgets: every view, where it changed.
@@ -135,6 +140,10 @@ class ChartWindow : public QWidget {
     QPushButton* saveTouchstone_ = nullptr;
     QPushButton* openMeasured_ = nullptr;
     QPushButton* removeMeasured_ = nullptr;
+    QStackedWidget* swrPages_ = nullptr;
+    QLabel* swrNote_ = nullptr;
+    FrequencyCharts* swrCharts_ = nullptr;
+    QLabel* swrReadout_ = nullptr;
 };
 
 }  // namespace morvane

@@ -128,11 +128,7 @@ PlotView::PlotView(FrequencyCharts* charts, bool modulus)
 }
 
 const Plot* PlotView::Shown() const {
-    const FrequencyView* view = charts_->View();
-    if (view == nullptr) {
-        return nullptr;
-    }
-    return modulus_ ? &view->modulus : &view->phase;
+    return charts_->PlotOf(modulus_);
 }
 
 QRectF PlotView::Area() const {
@@ -224,14 +220,19 @@ void PlotView::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-FrequencyCharts::FrequencyCharts(ChartSession* session, QWidget* parent)
+FrequencyCharts::FrequencyCharts(ChartSession* session, QWidget* parent, PlotPair pair)
     : QWidget(parent),
       session_(session),
+      pair_(pair),
       modulusView_(new PlotView(this, true)),
       phaseView_(new PlotView(this, false)) {
+    const bool swr = pair == PlotPair::SwrAndReturnLoss;
+    setObjectName(swr ? "swrCharts" : "frequencyCharts");
     for (PlotView* plot : {modulusView_, phaseView_}) {
         const ChartControl control =
-            plot == modulusView_ ? ChartControlOf("modulusChart") : ChartControlOf("phaseChart");
+            plot == modulusView_
+                ? (swr ? ChartControlOf("swrChart") : ChartControlOf("modulusChart"))
+                : (swr ? ChartControlOf("returnLossChart") : ChartControlOf("phaseChart"));
         plot->setObjectName(QtText(control.id));
         plot->setAccessibleName(QtText(control.spoken));
     }
@@ -246,13 +247,32 @@ const FrequencyView* FrequencyCharts::View() const {
     return session_->Frequency();
 }
 
+const Plot* FrequencyCharts::PlotOf(bool upper) const {
+    if (pair_ == PlotPair::SwrAndReturnLoss) {
+        const SwrView* swr = View() != nullptr ? session_->Swr() : nullptr;
+        if (swr == nullptr) {
+            return nullptr;
+        }
+        return upper ? &swr->swr : &swr->returnLoss;
+    }
+    const FrequencyView* view = View();
+    if (view == nullptr) {
+        return nullptr;
+    }
+    return upper ? &view->modulus : &view->phase;
+}
+
 std::optional<std::size_t> FrequencyCharts::Cursor() const {
     return session_->ChosenPoint();
 }
 
 void FrequencyCharts::Refresh() {
-    if (View() != nullptr && measuredSweep_ != session_->Revisions().sweep) {
-        measuredSweep_ = session_->Revisions().sweep;
+    // "ROS"'s labels and legend change with a solution chosen, as the Smith chart does.
+    const std::pair<unsigned, unsigned> now{
+        session_->Revisions().sweep,
+        pair_ == PlotPair::SwrAndReturnLoss ? session_->Revisions().smith : 0U};
+    if (PlotOf(true) != nullptr && measuredAt_ != now) {
+        measuredAt_ = now;
         MeasureRoom();
     }
     modulusView_->update();
@@ -263,7 +283,7 @@ void FrequencyCharts::MeasureRoom() {
     const QFontMetricsF metrics(font());
     double labels = 0;
     double legend = 0;
-    for (const Plot* plot : {&View()->modulus, &View()->phase}) {
+    for (const Plot* plot : {PlotOf(true), PlotOf(false)}) {
         for (const Tick& tick : plot->y.ticks) {
             labels = std::max(labels, metrics.horizontalAdvance(FromUtf8(tick.label)));
         }

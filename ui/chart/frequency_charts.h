@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 #include "chart/frequency_view.h"
 
@@ -41,13 +42,20 @@ class PlotView : public QWidget {
     bool modulus_;
 };
 
-// The moduli above the phases, their frequency axes in line: both plots keep the same room
-// for labels at their left and for legends at their right.
+// Which two plots a pair shows, the upper one first: those of "Modulo e fase", or of "ROS".
+enum class PlotPair { ModulusAndPhase, SwrAndReturnLoss };
+
+// The moduli above the phases (or the SWR above the return loss), their frequency axes in line:
+// both plots keep the same room for labels at their left and for legends at their right.
 class FrequencyCharts : public QWidget {
     Q_OBJECT
 
   public:
-    FrequencyCharts(ChartSession* session, QWidget* parent = nullptr);
+    FrequencyCharts(ChartSession* session, QWidget* parent = nullptr,
+                    PlotPair pair = PlotPair::ModulusAndPhase);
+
+    // The upper or the lower plot as the session describes it, or none.
+    const Plot* PlotOf(bool upper) const;
 
     // Paints the session's view and point again; the room for labels is measured anew for a
     // new sweep.
@@ -74,7 +82,9 @@ class FrequencyCharts : public QWidget {
     void MeasureRoom();
 
     ChartSession* session_;
-    unsigned measuredSweep_ = 0;
+    PlotPair pair_;
+    // The counts of the sweep and of the Smith chart that the room was measured at.
+    std::optional<std::pair<unsigned, unsigned>> measuredAt_;
     double leftRoom_ = 60;
     double rightRoom_ = 120;
     PlotView* modulusView_;

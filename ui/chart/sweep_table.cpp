@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <algorithm>
 #include <map>
 
 #include "chart/sweep_table_text.h"
@@ -28,12 +29,24 @@ void SweepTableModel::Show(std::shared_ptr<const FrequencyResponse> response,
     endResetModel();
 }
 
+void SweepTableModel::ShowExtra(std::vector<ExtraColumn> columns) {
+    const auto same = [](const ExtraColumn& a, const ExtraColumn& b) {
+        return a.header == b.header && a.cells == b.cells;
+    };
+    if (std::equal(columns.begin(), columns.end(), extra_.begin(), extra_.end(), same)) {
+        return;
+    }
+    beginResetModel();
+    extra_ = std::move(columns);
+    endResetModel();
+}
+
 int SweepTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() || !response_ ? 0 : static_cast<int>(response_->points.size());
 }
 
 int SweepTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(kSweepTableColumns);
+    return parent.isValid() ? 0 : static_cast<int>(kSweepTableColumns + extra_.size());
 }
 
 QVariant SweepTableModel::data(const QModelIndex& index, int role) const {
@@ -48,16 +61,24 @@ QVariant SweepTableModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) {
         return {};
     }
-    return FromUtf8(SweepTableCell(response_->points[static_cast<std::size_t>(index.row())], column,
-                                   decimalMark_));
+    const auto row = static_cast<std::size_t>(index.row());
+    if (column >= kSweepTableColumns) {
+        const ExtraColumn& extra = extra_.at(column - kSweepTableColumns);
+        return row < extra.cells.size() ? FromUtf8(extra.cells[row]) : QString();
+    }
+    return FromUtf8(SweepTableCell(response_->points[row], column, decimalMark_));
 }
 
 QVariant SweepTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
-        section >= static_cast<int>(kSweepTableColumns)) {
+        section >= columnCount()) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return FromUtf8(SweepTableHeader(static_cast<std::size_t>(section)));
+    const auto column = static_cast<std::size_t>(section);
+    if (column >= kSweepTableColumns) {
+        return FromUtf8(extra_[column - kSweepTableColumns].header);
+    }
+    return FromUtf8(SweepTableHeader(column));
 }
 
 QString SweepTableView::SelectedRows() const {

@@ -7,8 +7,10 @@
 #include <QTableView>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/frequency_response.h"
+#include "chart/extra_columns.h"
 
 namespace morvane {
 
@@ -23,6 +25,9 @@ class SweepTableModel : public QAbstractTableModel {
 
     // Nothing, or a response and the decimal mark of its results.
     void Show(std::shared_ptr<const FrequencyResponse> response, std::string decimalMark);
+    // The columns after the calculation's own (a measured impedance's, a network's SWR); the
+    // rows stay as they are where they did not change.
+    void ShowExtra(std::vector<ExtraColumn> columns);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -32,6 +37,7 @@ class SweepTableModel : public QAbstractTableModel {
   private:
     std::shared_ptr<const FrequencyResponse> response_;
     std::string decimalMark_ = ".";
+    std::vector<ExtraColumn> extra_;
 };
 
 // Copies the selected cells as tab-separated rows with Ctrl+C.

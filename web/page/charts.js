@@ -53,10 +53,12 @@ const frequencyReadoutLines = chartTexts.frequencyReadoutLines;
 const traceColours = {
     z1: 'rgb(0,130,60)', z2: 'rgb(150,40,150)', parallel: 'rgb(0,90,170)',
     series: 'rgb(200,80,0)', 'line-end': 'rgb(0,150,160)', 'along-line': 'rgb(120,120,0)',
+    match: 'rgb(200,0,0)', matchE24: 'rgb(40,40,40)',
 };
 const labelColours = {
     z1: 'rgb(0,93,43)', z2: 'rgb(107,29,107)', parallel: 'rgb(0,64,121)', series: 'rgb(143,57,0)',
-    'line-end': 'rgb(0,107,114)', 'along-line': 'rgb(86,86,0)',
+    'line-end': 'rgb(0,107,114)', 'along-line': 'rgb(86,86,0)', match: 'rgb(143,0,0)',
+    matchE24: 'rgb(40,40,40)',
 };
 const calculatedColour = 'rgb(90,90,90)';
 const gridColour = 'rgb(170,170,170)';
@@ -215,6 +217,84 @@ function followPointer(svg, read) {
     svg.addEventListener('pointerdown', (event) => read(svgPlace(svg, event)));
 }
 
+// ---- Plots over frequency: "Modulo e fase" and "ROS" ----
+
+// Two plots one above the other, their frequency axes in line: the same room for the longest
+// tick label on the left and for the legend on the right, under the plots on a narrow screen,
+// where the curves need the width. `owner` holds the two SVGs and keeps the area drawn.
+function drawPlotPair(owner, plots, width) {
+    const size = fontPixels();
+    const line = lineHeight * size;
+    const gap = 6;
+    const sample = 22;
+    let labels = 0;
+    let legend = 0;
+    for (const plot of plots) {
+        for (const tick of plot.y.ticks) {
+            labels = Math.max(labels, textWidth(tick.label, size));
+        }
+        for (const entry of plot.legend) {
+            legend = Math.max(legend, textWidth(entry.text, size));
+        }
+    }
+    const legendBeside = !narrowScreen.matches;
+    const left = Math.ceil(line + 2 * gap + labels);
+    const right = legendBeside ? Math.ceil(3 * gap + sample + legend + gap) : gap * 2;
+    const heights = narrowScreen.matches ? [220, 170] : [240, 160];
+    plots.forEach((plot, i) => {
+        const legendRows = legendBeside ? 0 : plot.legend.length * (line + 4) + gap;
+        const height = heights[i] + legendRows;
+        const area = {left, top: 10, right: width - right,
+            bottom: height - legendRows - (2 * line + 1.5 * gap)};
+        area.width = area.right - area.left;
+        area.height = area.bottom - area.top;
+        owner.area = area;
+        frequencyView.drawPlot(owner.plots[i], plot, width, height, area, size, legendBeside);
+    });
+}
+
+// The chosen point on each plot drawn: a line across it, a ring on each curve.
+function drawPlotCursor(svgs, pointX) {
+    const cursor = chart.chosenPoint();
+    for (const svg of svgs) {
+        svg.cursorGroup.replaceChildren();
+        if (cursor < 0) {
+            continue;
+        }
+        const area = svg.area;
+        const x = px(area.left + pointX[cursor] * area.width);
+        svg.cursorGroup.append(element('line', {x1: x, y1: area.top, x2: x, y2: area.bottom,
+            stroke: 'rgb(40,40,40)'}));
+        for (const curve of svg.plot.curves) {
+            const at = runPointAt(curve.runs, cursor);
+            if (at) {
+                const [cx, cy] = svg.map(...at);
+                svg.cursorGroup.append(element('circle', {cx: px(cx), cy: px(cy), r: 4,
+                    fill: '#fff', stroke: traceColours[curve.trace], 'stroke-width': 2}));
+            }
+        }
+    }
+}
+
+// Two plots that the pointer, a finger and the keys read, as SVGs with the ids given.
+function buildPlots(owner, ids, describedBy) {
+    for (const [id, key] of ids) {
+        const svg = element('svg', {
+            id, class: 'chart-plot', tabindex: 0, role: 'img',
+            'aria-describedby': describedBy, 'data-plot': key,
+        });
+        svg.addEventListener('keydown', cursorKey);
+        followPointer(svg, ([x]) => {
+            if (owner.area && x >= owner.area.left && x <= owner.area.right) {
+                chart.pointAtPlot((x - owner.area.left) / owner.area.width);
+                pointMoved();
+            }
+        });
+        owner.plots.push(svg);
+        owner.page.append(svg);
+    }
+}
+
 // ---- "Modulo e fase" ----
 
 const frequencyView = {
@@ -228,21 +308,8 @@ const frequencyView = {
         this.note = htmlElement('p', {class: 'chart-note', id: 'frequencyNote'});
         this.page = htmlElement('div', {class: 'frequency-page'});
         this.description = htmlElement('p', {class: 'visually-hidden', id: 'frequencyDescription'});
-        for (const [id, key] of [['modulusChart', 'modulus'], ['phaseChart', 'phase']]) {
-            const svg = element('svg', {
-                id, class: 'chart-plot', tabindex: 0, role: 'img',
-                'aria-describedby': 'frequencyDescription', 'data-plot': key,
-            });
-            svg.addEventListener('keydown', cursorKey);
-            followPointer(svg, ([x]) => {
-                if (this.area && x >= this.area.left && x <= this.area.right) {
-                    chart.pointAtPlot((x - this.area.left) / this.area.width);
-                    pointMoved();
-                }
-            });
-            this.plots.push(svg);
-            this.page.append(svg);
-        }
+        buildPlots(this, [['modulusChart', 'modulus'], ['phaseChart', 'phase']],
+            'frequencyDescription');
         this.readout = readoutArea('frequencyReadout', frequencyReadoutLines);
         showReadout(this.readout, chart.frequencyReadout(), chart.frequencyReadoutTable());
         this.resonances = htmlElement('p', {class: 'resonances', id: 'resonances', tabindex: 0,
@@ -262,37 +329,7 @@ const frequencyView = {
             return;
         }
         const view = this.shown;
-        const size = fontPixels();
-        const line = lineHeight * size;
-        const gap = 6;
-        const sample = 22;
-        // Room for the longest tick label on the left, the legend on the right; under the plots
-        // on a narrow screen, where the curves need the width.
-        let labels = 0;
-        let legend = 0;
-        for (const plot of [view.modulus, view.phase]) {
-            for (const tick of plot.y.ticks) {
-                labels = Math.max(labels, textWidth(tick.label, size));
-            }
-            for (const entry of plot.legend) {
-                legend = Math.max(legend, textWidth(entry.text, size));
-            }
-        }
-        const legendBeside = !narrowScreen.matches;
-        const left = Math.ceil(line + 2 * gap + labels);
-        const right = legendBeside ? Math.ceil(3 * gap + sample + legend + gap) : gap * 2;
-        const heights = narrowScreen.matches ? [220, 170] : [240, 160];
-        [['modulus', 0], ['phase', 1]].forEach(([key, i]) => {
-            const plot = view[key];
-            const legendRows = legendBeside ? 0 : plot.legend.length * (line + 4) + gap;
-            const height = heights[i] + legendRows;
-            const area = {left, top: 10, right: width - right,
-                bottom: height - legendRows - (2 * line + 1.5 * gap)};
-            area.width = area.right - area.left;
-            area.height = area.bottom - area.top;
-            this.area = area;
-            this.drawPlot(this.plots[i], plot, width, height, area, size, legendBeside);
-        });
+        drawPlotPair(this, [view.modulus, view.phase], width);
         this.resonances.textContent = view.resonances;
         this.description.textContent = view.description;
         this.readout.textContent = chart.frequencyReadout();
@@ -402,25 +439,7 @@ const frequencyView = {
         if (!this.shown) {
             return;
         }
-        const cursor = chart.chosenPoint();
-        for (const svg of this.plots) {
-            svg.cursorGroup.replaceChildren();
-            if (cursor < 0) {
-                continue;
-            }
-            const area = svg.area;
-            const x = px(area.left + this.shown.pointX[cursor] * area.width);
-            svg.cursorGroup.append(element('line', {x1: x, y1: area.top, x2: x, y2: area.bottom,
-                stroke: 'rgb(40,40,40)'}));
-            for (const curve of svg.plot.curves) {
-                const at = runPointAt(curve.runs, cursor);
-                if (at) {
-                    const [cx, cy] = svg.map(...at);
-                    svg.cursorGroup.append(element('circle', {cx: px(cx), cy: px(cy), r: 4,
-                        fill: '#fff', stroke: traceColours[curve.trace], 'stroke-width': 2}));
-                }
-            }
-        }
+        drawPlotCursor(this.plots, this.shown.pointX);
         showReadout(this.readout, chart.frequencyReadout(), chart.frequencyReadoutTable());
         // The plot that has the keys says it too, as its description.
         this.description.textContent = chart.plotsDescription();
@@ -1074,8 +1093,58 @@ const matchingView = {
     },
 };
 
+// ---- "ROS" ----
+
+const swrView = {
+    id: 'swr',
+    name: chartTexts.tabs[5],
+    plots: [],
+    area: null,
+
+    build(panel) {
+        this.note = htmlElement('p', {class: 'chart-note', id: 'swrNote'});
+        this.page = htmlElement('div', {class: 'frequency-page'});
+        this.description = htmlElement('p', {class: 'visually-hidden', id: 'swrDescription'});
+        buildPlots(this, [['swrChart', 'swr'], ['returnLossChart', 'returnLoss']],
+            'swrDescription');
+        this.readout = htmlElement('p', {class: 'readout', id: 'swrReadout',
+            'aria-live': 'polite'}, chartTexts.swrHint);
+        this.page.append(this.readout, this.description);
+        panel.append(this.note, this.page);
+    },
+
+    draw(width) {
+        const note = chart.note();
+        this.note.hidden = note === '';
+        this.page.hidden = note !== '';
+        this.note.textContent = note;
+        this.shown = note === '' ? chart.swrView() : null;
+        if (!this.shown) {
+            return;
+        }
+        // On the frequency axis of "Modulo e fase", point for point.
+        this.pointX = chart.frequencyView().pointX;
+        drawPlotPair(this, [this.shown.swr, this.shown.returnLoss], width);
+        this.readout.textContent = chart.swrReadout();
+        this.description.textContent = chart.swrDescription();
+    },
+
+    showCursor() {
+        if (!this.shown) {
+            return;
+        }
+        drawPlotCursor(this.plots, this.pointX);
+        this.readout.textContent = chart.swrReadout();
+        this.description.textContent = chart.swrDescription();
+    },
+
+    exported() {
+        return this.page.hidden ? [this.note] : this.plots;
+    },
+};
+
 // The views in the window's order; a view added to the window is added here.
-const views = [frequencyView, smithView, tableView, matchingView, lineView];
+const views = [frequencyView, smithView, tableView, matchingView, lineView, swrView];
 
 // ---- The tabs, the range, the downloads ----
 
@@ -1158,6 +1227,11 @@ function redrawViews(changed) {
             now.point !== shownRevisions.point) {
             drawn.delete(lineView);
         }
+        // "ROS" draws the chosen solution, and the measured file's design point.
+        if (now.smith !== shownRevisions.smith) {
+            drawn.delete(swrView);
+            drawn.delete(tableView);
+        }
     }
     shownRevisions = now;
     const view = views[selected];
@@ -1170,6 +1244,7 @@ function redrawViews(changed) {
     const nothing = view === lineView ? chart.line().note() !== '' : chart.points() === 0;
     saveData.disabled = nothing;
     saveTouchstone.disabled = nothing;
+    showSolutionTouchstones();
 }
 
 // The range's boxes show the range swept; with a measured impedance, whose points are its
@@ -1251,10 +1326,29 @@ saveData.addEventListener('click', () => {
     }
 });
 
+// The load behind the chosen solution's network joins the list while one is chosen.
+const touchstoneList = document.getElementById('touchstoneConnection');
+const solutionTouchstones = chartTexts.solutionTouchstone.map((text, index) => {
+    const option = htmlElement('option', {value: 2 + index}, text);
+    option.disabled = true;
+    touchstoneList.append(option);
+    return option;
+});
+function showSolutionTouchstones() {
+    const chosen = chart.chosenSolution() >= 0;
+    for (const option of solutionTouchstones) {
+        option.disabled = !chosen;
+    }
+    if (!chosen && Number(touchstoneList.value) >= 2) {
+        touchstoneList.value = '0';
+    }
+}
+
 saveTouchstone.addEventListener('click', () => {
     const line = views[selected] === lineView;
+    const choice = Number(touchstoneList.value);
     const data = line ? chart.line().touchstone()
-        : chart.touchstone(Number(document.getElementById('touchstoneConnection').value));
+        : choice >= 2 ? chart.solutionTouchstone(choice - 2) : chart.touchstone(choice);
     if (data !== '') {
         download(new Blob([data], {type: 'application/octet-stream'}),
             line ? lineTexts.touchstoneName : chartTexts.touchstoneName);
