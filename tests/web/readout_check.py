@@ -198,6 +198,37 @@ class ReadoutTest(chart_check.ChartTest):
     # On a phone.
 
     @chromium_only
+    def test_on_a_phone_the_dipole_ends_with_its_e24_network_and_its_swr(self):
+        """The dipole's job on a phone, by taps, with nothing typed in the form: the file
+        opened, f typed in "Adattamento", the first L network tapped; its E24 parts and band
+        are morvane-calc's for --adatta Z1 f=7.1 Z1=dipolo40m.s1p, and "ROS" draws the
+        antenna's SWR and the network's across the whole file."""
+        self.on_a_phone()
+        self.element("openCharts").click()
+        self.open_measured(chart_check.ChartTest.DIPOLE)
+        self.wait_for_file()
+        self.show_tab("matching")
+        self.type_into("designFrequency", "7.1")
+        self.element("designFrequency").send_keys(Keys.ENTER)
+        self.wait_until(lambda: self.run_js(
+            "return document.querySelectorAll('#matchingSolutions [role=option]').length") > 0)
+        self.element("solution0").click()
+        lines = self.text("matchingLines")
+        self.assertIn(with_mark("E24: 360.00 pF, 430.00 nH; ROS 1.016"), lines)
+        self.assertIn(with_mark("ROS fino a 2 da 6.9108 MHz a 7.2899 MHz"), lines)
+        self.show_tab("swr")
+        legend = self.run_js("return [...document.querySelectorAll('#swrChart .legend text')]"
+                             ".map((t) => t.textContent)")
+        self.assertEqual(legend, ["Z1 misurata", "rete, valori esatti", "rete, valori E24",
+                                  "f di progetto"])
+        self.assertEqual(self.run_js("return document.querySelectorAll('#swrChart .curve')"
+                                     ".length"), 3)
+        # The plot fits the phone's width: nothing of it is cut off at the side.
+        width = self.run_js("return document.getElementById('swrChart')"
+                            ".getBoundingClientRect().right")
+        self.assertLessEqual(width, 390)
+
+    @chromium_only
     def test_on_a_phone_every_target_of_adattamento_is_44_px_high(self):
         self.on_a_phone()
         self.calculate()
