@@ -97,6 +97,23 @@ QWidget* CreateWidget(const ControlRow& row, QWidget* parent) {
     return nullptr;
 }
 
+// A caption of the layout never changes; a picture draws only its circuit's names. Entry
+// boxes take whatever is typed or pasted, and results write signs such as "∠".
+bool HoldsFixedText(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::TextBox:
+        case ControlKind::Result:
+            return false;
+        case ControlKind::Picture:
+        case ControlKind::Label:
+        case ControlKind::CheckBox:
+        case ControlKind::OptionButton:
+        case ControlKind::Button:
+            break;
+    }
+    return true;
+}
+
 }  // namespace
 
 QColor FillColour(Fill fill) {
@@ -117,7 +134,7 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent) {
     QWidget* widget = CreateWidget(row, parent);
     widget->setObjectName(Text(row.name));
     widget->setGeometry(TwipsToPixels(row.rect));
-    widget->setFont(FontFor(row.font));
+    widget->setFont(HoldsFixedText(row.kind) ? FixedTextFontFor(row.font) : FontFor(row.font));
     if (!row.accessibleName.empty()) {
         widget->setAccessibleName(Text(row.accessibleName));
     }

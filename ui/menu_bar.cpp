@@ -26,8 +26,9 @@ QAction* AddCommand(QMenu* menu, const QString& caption, const std::function<voi
 QMenuBar* CreateMenuBar(QWidget* parent, const MenuCommands& commands) {
     auto* bar = new QMenuBar(parent);
     bar->setObjectName("menuBar");
-    // The menus read as the controls do, without their bold: a menu in bold shouts.
-    QFont font = FontFor(FontRole::Sans);
+    // The menus read as the controls do, without their bold: a menu in bold shouts. Their
+    // captions are fixed, in Liberation Sans's characters.
+    QFont font = FixedTextFontFor(FontRole::Sans);
     font.setBold(false);
     bar->setFont(font);
 

@@ -17,11 +17,10 @@ const QColor kInk(Qt::black);
 const QColor kPaper(Qt::white);
 const QColor kSeriesGround(255, 255, 128);
 
+// The drawings name their parts in Latin letters and digits only, which Liberation Sans has.
 QFont CaptionFont(int pixelSize) {
-    QFont font;
-    font.setFamilies(PackagedFamilies());
+    QFont font = FixedTextFontFor(FontRole::Sans);
     font.setPixelSize(pixelSize);
-    font.setBold(true);
     return font;
 }
 

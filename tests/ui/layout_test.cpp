@@ -138,8 +138,13 @@ bool ShownAtStart(const QString& name) {
 
 // Every font of the window is drawn in the fonts the package installs, whatever else the
 // machine has: the designer's MS Sans Serif, Symbol and Arial are not taken even where present.
-QStringList FamiliesOf(Font /*font*/) {
-    return {"Liberation Sans", "DejaVu Sans"};
+// An entry box takes whatever is typed and a result writes signs Liberation Sans lacks ("∠"):
+// both name DejaVu Sans after it. A fixed caption or drawing names Liberation Sans alone.
+QStringList FamiliesOf(Kind kind) {
+    if (kind == TextBox || kind == Result) {
+        return {"Liberation Sans", "DejaVu Sans"};
+    }
+    return {"Liberation Sans"};
 }
 
 bool IsOfKind(QWidget* widget, Kind kind) {
@@ -235,7 +240,7 @@ class LayoutTest : public QObject {
         QVERIFY(widget->font().bold());
         // 8.25 point is 11 pixels at 96 dots per inch; the symbol font's 9 point is 12.
         QCOMPARE(widget->font().pixelSize(), control->font == Symbol ? 12 : 11);
-        QCOMPARE(widget->font().families(), FamiliesOf(control->font));
+        QCOMPARE(widget->font().families(), FamiliesOf(control->kind));
         QCOMPARE(QFontInfo(widget->font()).family(), QString("Liberation Sans"));
         QCOMPARE(widget->isVisible(), ShownAtStart(control->name));
         if (auto* frame = qobject_cast<QFrame*>(widget)) {

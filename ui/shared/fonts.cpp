@@ -9,9 +9,9 @@ namespace morvane {
 
 namespace {
 
-QFont BoldFont(int pixelSize) {
+QFont BoldFont(int pixelSize, const QStringList& families = PackagedFamilies()) {
     QFont font;
-    font.setFamilies(PackagedFamilies());
+    font.setFamilies(families);
     font.setPixelSize(pixelSize);
     font.setBold(true);
     return font;
@@ -39,6 +39,19 @@ QFont FontFor(FontRole role) {
     // control of a role shares its font.
     static const QFont kSans = BoldFont(11);
     static const QFont kSymbol = BoldFont(12);
+    switch (role) {
+        case FontRole::Symbol:
+            return kSymbol;
+        case FontRole::Arial:
+        case FontRole::Sans:
+            break;
+    }
+    return kSans;
+}
+
+QFont FixedTextFontFor(FontRole role) {
+    static const QFont kSans = BoldFont(11, {"Liberation Sans"});
+    static const QFont kSymbol = BoldFont(12, {"Liberation Sans"});
     switch (role) {
         case FontRole::Symbol:
             return kSymbol;

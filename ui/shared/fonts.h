@@ -16,6 +16,14 @@ namespace morvane {
 // so that every caption fits its control whatever the screen's dots per inch.
 QFont FontFor(FontRole role);
 
+// The same font in Liberation Sans alone, for text the program fixes whose every character
+// Liberation Sans has: the layout's captions, the menus, the names in the circuit drawings.
+// A font that names a second family makes Qt ask fontconfig for its whole fallback list as
+// soon as the font is first used; with one family that question waits for a character the
+// family lacks, which such text never holds. Text that can hold any sign (entry boxes,
+// results, messages) keeps FontFor's two families.
+QFont FixedTextFontFor(FontRole role);
+
 // The families of the fonts the package depends on (fonts-liberation2, fonts-dejavu-core), in
 // the order tried for each character: together they have every sign the program writes.
 QStringList PackagedFamilies();
