@@ -17,10 +17,9 @@ OrderedBlocks::OrderedBlocks(unsigned threads, Consume consume, std::size_t most
 #if defined(__GLIBC__)
     // glibc gives each thread that allocates an arena of its own, and an arena keeps what its
     // blocks freed: fifteen workers held some 5 MiB beyond the rows in flight, on a loaded
-    // machine past the bound a sweep keeps whatever its points. Four arenas write as quickly.
-    if (threads_ > 1) {
-        mallopt(M_ARENA_MAX, 4);
-    }
+    // machine past the bound a sweep keeps whatever its points. Four arenas write as quickly;
+    // one thread uses one arena whatever the cap.
+    mallopt(M_ARENA_MAX, 4);
 #endif
 }
 

@@ -681,6 +681,8 @@ TEST_P(SweepMemoryTest, IsBoundedWhateverThePoints) {
 const SweepForm kSweepForms[] = {
     {"Table", {}},
     {"Csv", {"--csv"}},
+    // More threads than processors, each of which would keep a malloc arena of its own.
+    {"CsvOnThirtyTwoThreads", {"-j", "32", "--csv"}},
     {"Touchstone", {"--touchstone", "serie"}},
 };
 
