@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "arith/result_format.h"
 #include "calc/result_values.h"
@@ -248,6 +250,25 @@ std::optional<std::size_t> NearestPoint(const FrequencyView& view, double x) {
     return nearest;
 }
 
+namespace {
+
+// The measured impedance's modulus and phase at a point, as its file holds it; an open circuit
+// has the modulus "infinita" and no phase.
+std::pair<std::string, std::string> MeasuredModulusAndPhase(const ImpedancePoint& measured,
+                                                            std::string_view decimalMark) {
+    if (!std::isfinite(measured.resistance) || !std::isfinite(measured.reactance)) {
+        return {"infinita", ""};
+    }
+    return {OhmText(FormatResult(std::hypot(measured.resistance, measured.reactance), decimalMark),
+                    decimalMark),
+            DegreeText(FormatPhase(std::atan2(measured.reactance, measured.resistance) * 180.0 /
+                                       3.14159265358979323846,
+                                   decimalMark),
+                       decimalMark)};
+}
+
+}  // namespace
+
 std::string FrequencyReadout(const FrequencyResponse& response, std::size_t index,
                              std::string_view decimalMark) {
     const CalculationOutcome& point = response.points.at(index);
@@ -267,17 +288,13 @@ std::string FrequencyReadout(const FrequencyResponse& response, std::size_t inde
         const ImpedancePoint& measured = response.measured->points.at(index);
         const bool z1 = response.measured->impedance == Impedance::Z1;
         text += z1 ? "; |Z1| misurata = " : "; |Z2| misurata = ";
-        if (!std::isfinite(measured.resistance) || !std::isfinite(measured.reactance)) {
-            return text + "infinita";
+        const auto [modulus, phase] = MeasuredModulusAndPhase(measured, decimalMark);
+        text += modulus;
+        if (phase.empty()) {
+            return text;
         }
-        text +=
-            OhmText(FormatResult(std::hypot(measured.resistance, measured.reactance), decimalMark),
-                    decimalMark);
         text += z1 ? ", \u03C61 = " : ", \u03C62 = ";
-        text += DegreeText(FormatPhase(std::atan2(measured.reactance, measured.resistance) * 180.0 /
-                                           3.14159265358979323846,
-                                       decimalMark),
-                           decimalMark);
+        text += phase;
     }
     return text;
 }
@@ -306,6 +323,15 @@ ReadoutTable FrequencyReadoutTable(const FrequencyResponse& response, std::size_
     };
     table.rows = {row("|Z|", kParallelModulus, kSeriesModulus, false),
                   row("\u03C6", kParallelPhase, kSeriesPhase, true)};
+    // The load itself, as its file holds it at the point, in a column of its own.
+    if (response.measured) {
+        const auto [modulus, phase] =
+            MeasuredModulusAndPhase(response.measured->points.at(index), decimalMark);
+        table.columns.push_back(response.measured->impedance == Impedance::Z1 ? "Z1 misurata"
+                                                                              : "Z2 misurata");
+        table.rows[0].values.push_back(modulus);
+        table.rows[1].values.push_back(phase);
+    }
     return table;
 }
 

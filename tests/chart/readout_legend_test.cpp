@@ -80,6 +80,18 @@ TEST_F(MeasuredReadout, TheMeasuredImpedanceHasAColumnOfItsOwn) {
     EXPECT_LE(table.rows.size() + 2, kReadoutLines);
 }
 
+TEST_F(MeasuredReadout, ThePlotsTableHasTheMeasuredColumnToo) {
+    const ReadoutTable table = FrequencyReadoutTable(response_, 3, ",");
+    EXPECT_EQ(table.heading, "f = 6,0000 MHz");
+    EXPECT_EQ(table.columns.size(), 3u);
+    EXPECT_EQ(table.columns.back(), "Z2 misurata");
+    ASSERT_EQ(table.rows.size(), 2u);
+    // 100 + j50 ohm: |Z| = 111.80 ohm at 26.565 degrees.
+    EXPECT_EQ(table.rows[0].values.at(2), "111,80 \u03A9");
+    EXPECT_EQ(table.rows[1].values.at(2), "26,6\u00B0");
+    EXPECT_LE(table.rows.size() + 2, kReadoutLines);
+}
+
 TEST_F(MeasuredReadout, WhereCalcolaStoppedTheTableSaysWhy) {
     for (const ReadoutTable& table :
          {SmithReadoutTable(response_, 2, 50, ","), FrequencyReadoutTable(response_, 2, ",")}) {
