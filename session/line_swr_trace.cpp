@@ -14,7 +14,6 @@ SwrTrace LineEndSwrTrace(const std::vector<LineRow>& rows, LineDirection directi
         direction == LineDirection::TowardTransmitter ? "ROS al trasmettitore" : "ROS all'antenna",
         Trace::LineEnd,
         {}};
-    trace.squaredReflection.reserve(rows.size());
     for (const LineRow& row : rows) {
         trace.squaredReflection.push_back(row.other ? SquaredReflectionAgainst(*row.other, z0)
                                                     : std::numeric_limits<double>::quiet_NaN());
