@@ -213,11 +213,12 @@ class ChartSession {
     // "ROS": the curves it draws, each |Gamma|^2 at every point of the sweep. Without a file,
     // the parallel and the series against Z0; with one, the measured impedance against Z0;
     // then, with a solution chosen in "Adattamento", the load behind its network against the
-    // source Z0 + jX0, with the exact values and with the E24 ones. A view that draws more
-    // (a line's other end) adds its traces here.
+    // source Z0 + jX0, with the exact values and with the E24 ones. With a line applied in
+    // "Linea", its other end against Z0 comes before the solution's. A view that draws more
+    // adds its traces here.
     std::vector<SwrTrace> SwrTraces() const;
     // The view of those traces, with the design frequency marked; none without a sweep. It
-    // changes with the Smith chart's count of changes.
+    // changes with the Smith chart's count of changes and the line's.
     const SwrView* Swr() const;
     // Under the plots of "ROS": the chosen point's readout, or how to choose one; and what a
     // screen reader is told of them.
@@ -328,6 +329,7 @@ class ChartSession {
     bool sweepWaiting_ = false;  // a Calcola taken while no view showed
     struct SwrShown {
         std::optional<unsigned> smith;  // the Smith chart's count it was made at
+        std::optional<unsigned> line;   // and the line's
         std::optional<SwrView> view;
         std::vector<ExtraColumn> columns;
     };

@@ -12,6 +12,7 @@
 #include "calc/matched_sweep.h"
 #include "calc/sweep.h"
 #include "session/chart_session.h"
+#include "session/line_swr_trace.h"
 
 namespace morvane {
 
@@ -65,6 +66,10 @@ std::vector<SwrTrace> ChartSession::SwrTraces() const {
         traces.push_back(std::move(parallel));
         traces.push_back(std::move(series));
     }
+    // A line applied in "Linea": its other end beside the load's own.
+    if (line_.line) {
+        traces.push_back(LineEndSwrTrace(LineRows(), line_.applied.direction, reference_));
+    }
     if (const MatchSolution* solution = ChosenSolutionDesign()) {
         const std::vector<double> frequencies = SweptFrequencies();
         traces.push_back({"rete, valori esatti", Trace::Match,
@@ -75,12 +80,14 @@ std::vector<SwrTrace> ChartSession::SwrTraces() const {
     return traces;
 }
 
-// A new sweep moves the Smith chart's count too: that count alone tells when to make them again.
+// A new sweep moves the Smith chart's count too: that count and the line's tell when to make
+// them again.
 void ChartSession::DescribeSwr() const {
-    if (swr_.smith == revisions_.smith) {
+    if (swr_.smith == revisions_.smith && swr_.line == revisions_.line) {
         return;
     }
     swr_.smith = revisions_.smith;
+    swr_.line = revisions_.line;
     swr_.view.reset();
     swr_.columns.clear();
     if (!frequency_) {

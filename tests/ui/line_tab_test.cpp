@@ -249,6 +249,21 @@ class LineTabTest : public QObject {
         QCOMPARE(lines.size(), 6);  // two lines of head, three points, and the end
         QCOMPARE(lines[1], QByteArray("# MHZ S RI R 50"));
         QVERIFY2(lines[3].startsWith("7.1 "), lines[3].constData());
+
+        // "ROS" draws the antenna's SWR at the transmitter beside its own: at the file's first
+        // point, ROS and ROS_linea of the rows saved above.
+        auto* tabs = Chart()->findChild<QTabWidget*>("chartTabs");
+        tabs->setCurrentIndex(5);
+        QCOMPARE(tabs->tabText(5), QString("ROS"));
+        BackToChart();
+        FocusOn("swrChart");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QCOMPARE(Label("swrReadout")->text(),
+                 WithMark("f = 6.5000 MHz: Z1 misurata ROS 3.000, RL 6.02 dB; ROS al trasmettitore "
+                          "ROS 2.454, RL 7.52 dB"));
+        QVERIFY2(QApplication::focusWidget()->accessibleDescription().contains(
+                     WithMark("ROS al trasmettitore ROS 2.454")),
+                 qPrintable(QApplication::focusWidget()->accessibleDescription()));
     }
 
   private:

@@ -13,6 +13,7 @@ accessibility tree).
 Usage: chart_check.py PAGE chromium LANGUAGE MORVANE_CALC   (LANGUAGE: en-US or it-IT)
        chart_check.py PAGE webkitgtk LANG MORVANE_CALC      (LANG: it_IT.UTF-8)"""
 import base64
+import math
 import os
 import pathlib
 import re
@@ -1361,6 +1362,44 @@ class ChartTest(unittest.TestCase):
         lines = touchstone.decode().splitlines()
         self.assertEqual(lines[1], "# MHZ S RI R 50")
         self.assertEqual([line.split()[0] for line in lines[2:]], ["1", "2", "3", "4"])
+
+    def test_ros_draws_the_measured_antenna_at_both_ends_of_its_line(self):
+        """"ROS", drawn once before the line, draws it again with the antenna's SWR at the
+        transmitter: its legend, one path a curve, and the readout at the file's first point
+        with ROS and ROS_linea of morvane-calc --linea for the same file and line."""
+        antenna = self.write_file("antenna.s1p", ANTENNA)
+        self.calculate()
+        self.open_by_key()
+        self.open_measured(antenna)
+        self.wait_until(lambda: self.element("removeMeasured").is_enabled(),
+                        "the file was never read")
+        legend_script = ("return [...document.querySelectorAll('#swrChart .legend text')]"
+                         ".map((t) => t.textContent)")
+        self.show_tab("swr")
+        self.assertEqual(self.run_js(legend_script), ["Z1 misurata", "f di progetto"])
+        self.show_tab("line")
+        Select(self.element("lineCable")).select_by_visible_text("altro")
+        self.type_into("lineImpedance", "75")
+        self.apply_line("20")
+        self.wait_until(lambda: self.element("lineReadout").is_displayed(), "no line was shown")
+        self.show_tab("swr")
+        self.assertEqual(self.run_js(legend_script),
+                         ["Z1 misurata", "ROS al trasmettitore", "f di progetto"])
+        self.assertEqual(self.run_js("return document.querySelectorAll('#swrChart .curve')"
+                                     ".length"), 2)
+        rows = run_calc("--linea", "Z1", "--lunghezza", "20", "--zc", "75", "--vf", "0.66",
+                        "--csv", "Z1=antenna.s1p", "R2=20", "L2=2",
+                        folder=antenna.parent).decode().splitlines()
+        first = rows[1].split(",")
+        swr, other = float(first[3]), float(first[6])
+
+        def loss(ratio):
+            return -20 * math.log10((ratio - 1) / (ratio + 1))
+
+        self.element("swrChart").send_keys(Keys.HOME)
+        self.assertEqual(self.text("swrReadout"), with_decimal_mark(
+            f"f = 1.0000 MHz: Z1 misurata ROS {swr:.3f}, RL {loss(swr):.2f} dB; "
+            f"ROS al trasmettitore ROS {other:.3f}, RL {loss(other):.2f} dB"))
 
     @chromium_only
     def test_the_lines_chart_and_rows_have_their_names(self):

@@ -267,10 +267,12 @@ std::optional<std::size_t> FrequencyCharts::Cursor() const {
 }
 
 void FrequencyCharts::Refresh() {
-    // "ROS"'s labels and legend change with a solution chosen, as the Smith chart does.
-    const std::pair<unsigned, unsigned> now{
-        session_->Revisions().sweep,
-        pair_ == PlotPair::SwrAndReturnLoss ? session_->Revisions().smith : 0U};
+    // "ROS"'s labels and legend change with a solution chosen, as the Smith chart does, and
+    // with a line applied.
+    const bool swr = pair_ == PlotPair::SwrAndReturnLoss;
+    const std::tuple<unsigned, unsigned, unsigned> now{session_->Revisions().sweep,
+                                                       swr ? session_->Revisions().smith : 0U,
+                                                       swr ? session_->Revisions().line : 0U};
     if (PlotOf(true) != nullptr && measuredAt_ != now) {
         measuredAt_ = now;
         MeasureRoom();

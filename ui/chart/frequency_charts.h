@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cstddef>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "chart/frequency_view.h"
@@ -84,7 +85,7 @@ class FrequencyCharts : public QWidget {
     ChartSession* session_;
     PlotPair pair_;
     // The counts of the sweep and of the Smith chart that the room was measured at.
-    std::optional<std::pair<unsigned, unsigned>> measuredAt_;
+    std::optional<std::tuple<unsigned, unsigned, unsigned>> measuredAt_;
     double leftRoom_ = 60;
     double rightRoom_ = 120;
     PlotView* modulusView_;

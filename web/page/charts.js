@@ -1232,6 +1232,10 @@ function redrawViews(changed) {
             drawn.delete(swrView);
             drawn.delete(tableView);
         }
+        // and a line's other end.
+        if (now.line !== shownRevisions.line) {
+            drawn.delete(swrView);
+        }
     }
     shownRevisions = now;
     const view = views[selected];
