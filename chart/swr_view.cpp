@@ -163,4 +163,21 @@ std::string SwrReadout(const std::vector<SwrTrace>& traces, std::size_t index, d
     return text;
 }
 
+ReadoutTable SwrReadoutTable(const std::vector<SwrTrace>& traces, std::size_t index,
+                             double megahertz, std::string_view decimalMark) {
+    ReadoutTable table;
+    table.heading = "f = " + FrequencyText(megahertz, decimalMark);
+    ReadoutRow swr{"ROS", {}};
+    ReadoutRow returnLoss{"perdita di ritorno", {}};
+    for (const SwrTrace& trace : traces) {
+        table.columns.push_back(trace.name);
+        const double squared = trace.squaredReflection.at(index);
+        const bool none = std::isnan(squared);
+        swr.values.push_back(none ? "\u2014" : SwrValueText(squared, decimalMark));
+        returnLoss.values.push_back(none ? "\u2014" : ReturnLossText(squared, decimalMark));
+    }
+    table.rows = {std::move(swr), std::move(returnLoss)};
+    return table;
+}
+
 }  // namespace morvane

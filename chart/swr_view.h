@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chart/frequency_view.h"
+#include "chart/readout_table.h"
 
 namespace morvane {
 
@@ -40,6 +41,11 @@ SwrView DescribeSwrView(const std::vector<SwrTrace>& traces, const FrequencyView
 // RL 3,41 dB; …", a trace without a value there "—".
 std::string SwrReadout(const std::vector<SwrTrace>& traces, std::size_t index, double megahertz,
                        std::string_view decimalMark);
+
+// The same as a small table: the heading "f = 7,1000 MHz", a column for each trace, the rows
+// "ROS" and "perdita di ritorno"; a trace without a value there "—" in both.
+ReadoutTable SwrReadoutTable(const std::vector<SwrTrace>& traces, std::size_t index,
+                             double megahertz, std::string_view decimalMark);
 
 // A standing wave ratio as the views write it, three decimals ("1,016"), or "infinito".
 std::string SwrValueText(double squaredReflection, std::string_view decimalMark);

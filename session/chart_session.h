@@ -223,6 +223,8 @@ class ChartSession {
     // Under the plots of "ROS": the chosen point's readout, or how to choose one; and what a
     // screen reader is told of them.
     std::string SwrReadoutText() const;
+    // The same as a small table, or the hint as its note.
+    ReadoutTable SwrReadoutTable() const;
     std::string SwrPlotsDescription() const;
     // The columns of "Tabella" and of "Salva dati…" after the calculation's own: a measured
     // impedance's, then the chosen solution's SWR with the exact and the E24 values.

@@ -130,6 +130,14 @@ std::string ChartSession::SwrReadoutText() const {
                       DecimalMark());
 }
 
+ReadoutTable ChartSession::SwrReadoutTable() const {
+    if (!chosenPoint_) {
+        return NoteReadout(SwrReadoutText());
+    }
+    return morvane::SwrReadoutTable(SwrTraces(), *chosenPoint_,
+                                    PointFrequency(*response_, *chosenPoint_), DecimalMark());
+}
+
 std::string ChartSession::SwrPlotsDescription() const {
     if (chosenPoint_) {
         return SwrReadoutText();

@@ -142,6 +142,7 @@ EMSCRIPTEN_BINDINGS(morvane) {
         .function("frequencyView", &morvane::WebChart::FrequencyViewValue)
         .function("swrView", &morvane::WebChart::SwrViewValue)
         .function("swrReadout", &morvane::WebChart::SwrReadoutText)
+        .function("swrReadoutTable", &morvane::WebChart::SwrReadoutTable)
         .function("swrDescription", &morvane::WebChart::SwrPlotsDescription)
         .function("solutionTouchstone", &morvane::WebChart::SolutionTouchstone)
         .function("smithView", &morvane::WebChart::SmithViewValue)

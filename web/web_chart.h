@@ -63,6 +63,7 @@ class WebChart {
     // screen reader is told of its plots.
     emscripten::val SwrViewValue() const;
     std::string SwrReadoutText() const { return session_.SwrReadoutText(); }
+    emscripten::val SwrReadoutTable() const { return emscripten::val(session_.SwrReadoutTable()); }
     std::string SwrPlotsDescription() const { return session_.SwrPlotsDescription(); }
     // The Smith chart for a square whose half side holds `scale` pixels, its labels in a font
     // of `fontPixels`.

@@ -166,6 +166,15 @@ TEST(SwrView, TheDescriptionAndTheReadoutNameEveryTrace) {
               "valore.");
     EXPECT_EQ(SwrReadout(traces, 1, 2.0, ","),
               "f = 2,0000 MHz: Z1 misurata ROS 1,500, RL 13,98 dB; rete, valori E24 \u2014");
+    // The same as the small table the eye reads: a column a trace, a row a quantity.
+    const ReadoutTable table = SwrReadoutTable(traces, 1, 2.0, ",");
+    EXPECT_EQ(table.heading, "f = 2,0000 MHz");
+    EXPECT_EQ(table.note, "");
+    EXPECT_EQ(table.columns, (std::vector<std::string>{"Z1 misurata", "rete, valori E24"}));
+    EXPECT_EQ(table.rows,
+              (std::vector<ReadoutRow>{{"ROS", {"1,500", "\u2014"}},
+                                       {"perdita di ritorno", {"13,98 dB", "\u2014"}}}));
+    EXPECT_LE(table.rows.size() + 2, kFrequencyReadoutLines);
 }
 
 TEST(SwrReflection, AgainstARealReference) {

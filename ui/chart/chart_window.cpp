@@ -300,12 +300,8 @@ QWidget* ChartWindow::BuildSwrTab() {
     auto* page = new QWidget(swrPages_);
     auto* layout = new QVBoxLayout(page);
     swrCharts_ = new FrequencyCharts(&session_, page, PlotPair::SwrAndReturnLoss);
-    // One line, the chosen point's SWR and return loss for each trace: a paragraph, as the
-    // readout was before the others became tables.
-    swrReadout_ = new QLabel(QtText(kSwrReadoutHint), page);
-    swrReadout_->setObjectName("swrReadout");
-    swrReadout_->setWordWrap(true);
-    swrReadout_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    swrReadout_ =
+        new ReadoutView("swrReadout", QtText(kSwrReadoutHint), kFrequencyReadoutLines, page);
     layout->addWidget(swrCharts_, 1);
     layout->addWidget(swrReadout_);
     swrNote_ = new QLabel(swrPages_);
@@ -404,7 +400,7 @@ void ChartWindow::ShowSession() {
     }
     swrCharts_->Refresh();
     if (session_.Swr() != nullptr) {
-        SetText(swrReadout_, FromUtf8(session_.SwrReadoutText()));
+        swrReadout_->Show(FromUtf8(session_.SwrReadoutText()), session_.SwrReadoutTable());
         const QString description = FromUtf8(session_.SwrPlotsDescription());
         for (QWidget* plot : {static_cast<QWidget*>(swrCharts_->ModulusView()),
                               static_cast<QWidget*>(swrCharts_->PhaseView())}) {

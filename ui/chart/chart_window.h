@@ -143,7 +143,7 @@ class ChartWindow : public QWidget {
     QStackedWidget* swrPages_ = nullptr;
     QLabel* swrNote_ = nullptr;
     FrequencyCharts* swrCharts_ = nullptr;
-    QLabel* swrReadout_ = nullptr;
+    ReadoutView* swrReadout_ = nullptr;
 };
 
 }  // namespace morvane

@@ -1107,9 +1107,9 @@ const swrView = {
         this.description = htmlElement('p', {class: 'visually-hidden', id: 'swrDescription'});
         buildPlots(this, [['swrChart', 'swr'], ['returnLossChart', 'returnLoss']],
             'swrDescription');
-        this.readout = htmlElement('p', {class: 'readout', id: 'swrReadout',
-            'aria-live': 'polite'}, chartTexts.swrHint);
-        this.page.append(this.readout, this.description);
+        this.readout = readoutArea('swrReadout', frequencyReadoutLines);
+        showReadout(this.readout, chart.swrReadout(), chart.swrReadoutTable());
+        this.page.append(this.readout.area, this.readout.sentence, this.description);
         panel.append(this.note, this.page);
     },
 
@@ -1125,7 +1125,7 @@ const swrView = {
         // On the frequency axis of "Modulo e fase", point for point.
         this.pointX = chart.frequencyView().pointX;
         drawPlotPair(this, [this.shown.swr, this.shown.returnLoss], width);
-        this.readout.textContent = chart.swrReadout();
+        showReadout(this.readout, chart.swrReadout(), chart.swrReadoutTable());
         this.description.textContent = chart.swrDescription();
     },
 
@@ -1134,7 +1134,7 @@ const swrView = {
             return;
         }
         drawPlotCursor(this.plots, this.pointX);
-        this.readout.textContent = chart.swrReadout();
+        showReadout(this.readout, chart.swrReadout(), chart.swrReadoutTable());
         this.description.textContent = chart.swrDescription();
     },
 
