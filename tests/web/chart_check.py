@@ -1153,6 +1153,17 @@ class ChartTest(unittest.TestCase):
         self.assertEqual(self.text("swrReadout"), with_decimal_mark(
             "f = 7.1000 MHz: Z1 misurata ROS 1.698, RL 11.74 dB; rete, valori esatti ROS 1.000, "
             "RL oltre 100 dB; rete, valori E24 ROS 1.016, RL 41.81 dB"))
+        # What the eye reads: the same as a small table, a column a trace.
+        cells = self.run_js("return [...document.querySelectorAll('#swrReadoutTable tr')]"
+                            ".map((r) => [...r.cells].map((c) => c.textContent))")
+        self.assertEqual(cells, [
+            ["", "Z1 misurata", "rete, valori esatti", "rete, valori E24"],
+            ["ROS", with_decimal_mark("1.698"), with_decimal_mark("1.000"),
+             with_decimal_mark("1.016")],
+            ["perdita di ritorno", with_decimal_mark("11.74 dB"), "oltre 100 dB",
+             with_decimal_mark("41.81 dB")]])
+        self.assertEqual(self.text("swrReadoutTable").split("MHz")[0] + "MHz",
+                         with_decimal_mark("f = 7.1000 MHz"))
 
         self.show_tab("table")
         header = self.run_js("return [...document.querySelectorAll('#sweepTable th')]"
