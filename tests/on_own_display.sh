@@ -10,13 +10,20 @@ set -uo pipefail
 read -ra server <<<"$1"
 shift
 work=$(mktemp -d)
-Xvfb -displayfd 3 "${server[@]}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Two X servers starting at the same moment can both take the same display: each may find the
+# other's lock file not yet written, take it for a stale one, and the one that ends first takes
+# the other's socket with it. The servers of these tests start one at a time.
+exec 9>"${TMPDIR:-/tmp}/morvane-xvfb-start.lock"
+flock 9
+Xvfb -displayfd 3 "${server[@]}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" 9>&- &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
     sleep 0.1
 done
+flock -u 9
+exec 9>&-
 if [ ! -s "$work/display" ]; then
     echo "Xvfb gave no display:" >&2
     cat "$work/xvfb.log" >&2

@@ -45,9 +45,16 @@ wait_for_file() {
 }
 
 # A display of its own: Xvfb picks a free number and writes it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Two X servers starting at the same moment can both take the same display: each may find the
+# other's lock file not yet written, take it for a stale one, and the one that ends first takes
+# the other's socket with it. The servers of these tests start one at a time.
+exec 9>"${TMPDIR:-/tmp}/morvane-xvfb-start.lock"
+flock 9
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" 9>&- &
 started+=($!)
 wait_for_file "$work/display" || exit 1
+flock -u 9
+exec 9>&-
 export DISPLAY=":$(head -n 1 "$work/display")"
 
 dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &

@@ -14,6 +14,7 @@ are skipped under WebKitGTK.
 
 Usage: page_check.py PAGE chromium LANGUAGE   (LANGUAGE: en-US or it-IT)
        page_check.py PAGE webkitgtk LANG      (LANG: it_IT.UTF-8 or C.UTF-8)"""
+import fcntl
 import json
 import os
 import pathlib
@@ -73,13 +74,20 @@ class OwnDisplay:
     checks running side by side never meet on one display."""
 
     def __init__(self):
-        read, write = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as numbers:
-            number = numbers.readline().strip()
+        # Two X servers starting at the same moment can both take one display (each may find
+        # the other's lock file not yet written and take it for a stale one): the servers of
+        # these checks and of the window's tests start one at a time.
+        lock_path = os.path.join(os.environ.get("TMPDIR", "/tmp"), "morvane-xvfb-start.lock")
+        with open(lock_path, "w") as lock:
+            fcntl.flock(lock, fcntl.LOCK_EX)
+            read, write = os.pipe()
+            self.server = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten",
+                 "tcp"],
+                pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write)
+            with os.fdopen(read) as numbers:
+                number = numbers.readline().strip()
         if not number:
             self.close()
             raise RuntimeError("Xvfb gave no display")
