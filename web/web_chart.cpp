@@ -261,7 +261,6 @@ val WebChart::Texts() {
         solutionTouchstone.call<void>("push", std::string(item));
     }
     texts.set("solutionTouchstone", solutionTouchstone);
-    texts.set("swrHint", std::string(kSwrReadoutHint));
     return texts;
 }
 

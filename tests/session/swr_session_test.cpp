@@ -329,7 +329,7 @@ TEST(SwrSession, AFileOpenedDesignsAtItsPointAsWrittenWithTheOtherImpedanceUnrea
     ChartSession session;
     FormState form;
     // A Z2 box left wrong stops nothing while Z1 is matched alone.
-    form.*RuleOf(BoxOf("R2")).text = "x";
+    form.Text3 = "x";  // R2
     ASSERT_FALSE(session.OpenMeasured(Antenna(), &form));
     ASSERT_FALSE(session.ApplyMatching(LAt("")));
     EXPECT_FALSE(session.Matching().note) << *session.Matching().note;
